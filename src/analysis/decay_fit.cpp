@@ -1,0 +1,63 @@
+// FIT: the fit of the decay curve, its drawing and the half-life result.
+#include "app/form1.h"
+
+#include "analysis/decay_fit_arithmetic.h"
+#include "app/caption_button.h"
+#include "app/checked_arithmetic.h"
+#include "app/runtime_services.h"
+#include "graph/plot_surface.h"
+
+#include <QLabel>
+
+namespace {
+
+const QColor CurveBlue(0, 0, 255);
+const QColor MarkMagenta(255, 0, 255);
+constexpr int CurveSteps = 500; // the curve runs on to 1.6 times the last mid-time
+constexpr int CurvePoints = 801;
+
+} // namespace
+
+void Form1::Command5_Click()
+{
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+    // A copy in 16 bits, so the fit cannot change the count of intervals.
+    const std::int16_t lastClosed = ToInteger16(State.IntervalCount - 1);
+    FitDecay(lastClosed);
+}
+
+void Form1::FitDecay(std::int16_t p)
+{
+    Picture1->setDrawWidth(1);
+    Picture1->setMousePointer(2);
+    try {
+        const FitSums sums = AccumulateFitSums(State, p);
+        const float d = FitDeterminant(sums);
+        // Fails for fewer than two closed intervals, so p indexes a closed one below.
+        const double a = FitIntercept(sums, d, p);
+        State.FitA = FitAmplitude(a);
+        State.FitB = FitSlope(sums, d);
+
+        const float timeStep = CurveTimeStep(State.MidTime[p]);
+        static_assert(CurvePoints == 1 + CurveSteps * 8 / 5);
+        for (int k = 0; k < CurvePoints; ++k) {
+            const float t = CurveTime(k, timeStep);
+            Picture1->PSet(t, ToSingle(CurveRate(State.FitA, State.FitB, t)), CurveBlue);
+        }
+
+        State.FitHalfLife = FitHalfLifeOf(State.FitB);
+        const float halfRate = ToSingle(HalfRate(State.FitA, State.FitB, State.FitHalfLife));
+        Picture1->setDrawStyle(1);
+        Picture1->Line(0, halfRate, State.FitHalfLife, halfRate, MarkMagenta);
+        Picture1->Line(State.FitHalfLife, halfRate, State.FitHalfLife, 0, MarkMagenta);
+        Picture1->setDrawStyle(0);
+
+        const double sigmaT = HalfLifeUncertainty(State, p, a, State.FitB, d);
+        Label5->setText(QString::fromStdString(HalfLifeText(State.FitHalfLife, sigmaT)));
+    } catch (const RuntimeFailure&) {
+        // Nothing is undone: what was drawn and stored before the failure stays.
+        m_services.ShowMessage("Check Data !!", MessageStyle::OkOnly);
+    }
+}

@@ -1,0 +1,45 @@
+// Number widths and checked arithmetic of the run time.
+//
+// The program holds its values in 16-bit integers, 32-bit floats and 64-bit
+// floats. Arithmetic is formed in 64 bits and rounded where a value is stored
+// into a narrower field; a value that does not fit, a logarithm of a number
+// that is not positive, a division by zero or an exponential out of range is
+// reported as a RuntimeFailure, never turned into an infinity or a NaN.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// The one failure that the run-time services report.
+class RuntimeFailure : public std::runtime_error {
+public:
+    explicit RuntimeFailure(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Rounds a 64-bit value to the nearest 32-bit float; overflow or NaN fails.
+float ToSingle(double value);
+
+// Converts a whole 64-bit value into a 16-bit integer; out of range fails.
+std::int16_t ToInteger16(double value);
+
+// 16-bit integer addition that fails on overflow instead of wrapping.
+std::int16_t AddInteger16(std::int16_t a, std::int16_t b);
+
+// Natural logarithm; fails for a value that is not positive.
+double CheckedLog(double value);
+
+// Exponential; fails when the result exceeds the range of a 64-bit float.
+double CheckedExp(double value);
+
+// Square root; fails for a negative value.
+double CheckedSqrt(double value);
+
+// Division; fails for a zero divisor (0 / 0 included).
+double CheckedDivide(double numerator, double denominator);
+
+// A 64-bit result that must be finite (a product or sum that overflowed fails).
+double CheckedFinite(double value);
+
+// Round half to even into a 16-bit integer; out of range fails.
+std::int16_t RoundToInteger(double value);

@@ -1,0 +1,74 @@
+#include "choice_combo_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+// The edit field of a choice combo box. Qt's combo box selects a list item
+// whose text matches what was typed when Enter is pressed or the field loses
+// the focus, and reports that as an activation; that is typing, not a choice,
+// so the box is told to ignore activations while the field handles those.
+class TypingGuard : public QLineEdit {
+public:
+    explicit TypingGuard(ChoiceComboBox* box) : QLineEdit(box), m_box(box) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool finishesEditing = event->key() == Qt::Key_Return
+                                     || event->key() == Qt::Key_Enter;
+        const bool wasTyping = m_box->m_typing;
+        m_box->m_typing = m_box->m_typing || finishesEditing;
+        QLineEdit::keyPressEvent(event);
+        m_box->m_typing = wasTyping;
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        const bool wasTyping = m_box->m_typing;
+        m_box->m_typing = true;
+        QLineEdit::focusOutEvent(event);
+        m_box->m_typing = wasTyping;
+    }
+
+private:
+    ChoiceComboBox* m_box;
+};
+
+ChoiceComboBox::ChoiceComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setLineEdit(new TypingGuard(this));
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_typing)
+            emit Click();
+    });
+}
+
+void ChoiceComboBox::setText(const QString& text)
+{
+    setEditText(text);
+}
+
+void ChoiceComboBox::AddItem(const QString& item)
+{
+    // Qt makes the first item of an empty list the current one, which would
+    // replace the text of the edit field.
+    const QString text = currentText();
+    addItem(item);
+    setEditText(text);
+}
+
+void ChoiceComboBox::Clear()
+{
+    clear();
+    clearEditText();
+}
+
+void ChoiceComboBox::wheelEvent(QWheelEvent* event)
+{
+    // Turning the wheel over the closed box is no choice from its list.
+    event->ignore();
+}

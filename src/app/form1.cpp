@@ -1,0 +1,201 @@
+#include "app/form1.h"
+
+#include "app/caption_button.h"
+#include "app/choice_combo_box.h"
+#include "app/isotope_table.h"
+#include "app/panel.h"
+#include "app/runtime_services.h"
+#include "app/twips.h"
+#include "graph/graph_label.h"
+#include "graph/plot_surface.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+const QColor WindowBackground(128, 255, 255);
+const QColor PanelBackground(192, 255, 255);
+const QColor GraphBackground(255, 255, 255);
+
+// Point sizes of the layout, drawn at 96 pixels to the inch (15 twips to a
+// pixel) whatever the screen reports, so the text fits the controls exactly.
+QFont arial(double points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+void placeInTwips(QWidget* widget, float left, float top, float width, float height)
+{
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                        TwipsToPixels(height));
+}
+
+void fillBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font,
+                  const QColor& background)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fillBackground(label, background);
+    return label;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setFont(arial(12, true));
+    fillBackground(frame, PanelBackground);
+    return frame;
+}
+
+CaptionButton* makeButton(QWidget* parent, const QString& caption, bool enabled)
+{
+    auto* button = new CaptionButton(caption, parent);
+    button->setFont(arial(14.25, true));
+    button->setEnabled(enabled);
+    button->setAutoDefault(false);
+    return button;
+}
+
+GraphLabel* makeGraphLabel(PlotSurface* surface, const QString& caption, float left, float top,
+                           float width, float height, bool visible)
+{
+    auto* label = new GraphLabel(surface, left, top, width, height);
+    label->setText(caption);
+    label->setFont(arial(8.25, false));
+    fillBackground(label, GraphBackground);
+    label->setVisible(visible);
+    return label;
+}
+
+} // namespace
+
+Form1::Form1(RuntimeServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint), m_services(services)
+{
+    setWindowTitle(QString());
+    fillBackground(this, WindowBackground);
+    resize(TwipsToPixels(11880), TwipsToPixels(8490));
+    buildControls();
+    Form_Load();
+}
+
+void Form1::buildControls()
+{
+    Frame1 = new Panel(120, 120, 11655, 8295, this);
+    fillBackground(Frame1, PanelBackground);
+
+    Combo1 = new ChoiceComboBox(Frame1);
+    placeInTwips(Combo1, 120, 120, 1815, 450);
+    Combo1->setFont(arial(14.25, true));
+    for (const Isotope& isotope : IsotopeTable)
+        Combo1->addItem(QString::fromUtf8(isotope.ListText.data(),
+                                          static_cast<qsizetype>(isotope.ListText.size())));
+    Combo1->setCurrentIndex(-1);
+    Combo1->setText(QStringLiteral("ISOTOPE"));
+
+    Frame2 = makeFrame(Frame1, QStringLiteral("  COUNTER"));
+    placeInTwips(Frame2, 120, 720, 1815, 3975);
+    Label2 = makeLabel(Frame2, QString(), arial(18, true), WindowBackground);
+    placeInTwips(Label2, 120, 360, 1575, 495);
+    Label4 = makeLabel(Frame2, QString(), arial(12, true), WindowBackground);
+    placeInTwips(Label4, 120, 840, 1575, 375);
+    Command1 = makeButton(Frame2, QStringLiteral("START"), false);
+    placeInTwips(Command1, 120, 1440, 1575, 495);
+    Command2 = makeButton(Frame2, QStringLiteral("EMPTY COUNTER"), false);
+    placeInTwips(Command2, 120, 1920, 1575, 855);
+    Command3 = makeButton(Frame2, QStringLiteral("FINISH"), false);
+    placeInTwips(Command3, 120, 2760, 1575, 495);
+    Command5 = makeButton(Frame2, QStringLiteral("FIT"), false);
+    placeInTwips(Command5, 120, 3240, 1575, 495);
+
+    Frame3 = makeFrame(Frame1, QStringLiteral("t 1/2   [s]"));
+    placeInTwips(Frame3, 120, 4800, 1815, 975);
+    Label5 = makeLabel(Frame3, QString(), arial(12, true), PanelBackground);
+    placeInTwips(Label5, 120, 480, 1575, 255);
+
+    Command4 = makeButton(Frame1, QStringLiteral("QUIT"), true);
+    placeInTwips(Command4, 120, 5880, 1815, 495);
+
+    Frame4 = makeFrame(Frame1, QStringLiteral("      Report"));
+    placeInTwips(Frame4, 120, 6960, 1935, 1215);
+    Label1 = makeLabel(Frame4, QStringLiteral("  t [s]    counts"), arial(9.75, true),
+                       PanelBackground);
+    placeInTwips(Label1, 120, 360, 1605, 375);
+    Combo2 = new ChoiceComboBox(Frame4);
+    placeInTwips(Combo2, 120, 720, 1695, 360);
+    Combo2->setFont(arial(9.75, true));
+
+    Picture1 = new PlotSurface(9405, 7000, Frame1);
+    Picture1->move(TwipsToPixels(2160), TwipsToPixels(720));
+    Label10 = makeGraphLabel(Picture1, QStringLiteral("A"), 5160, 120, 2415, 250, false);
+    Label10->setFont(arial(9.75, false));
+    Label8 = makeGraphLabel(Picture1, QStringLiteral("t [s]"), 3480, 2160, 495, 195, false);
+    Label3 = makeGraphLabel(Picture1, QStringLiteral("counts/s"), 3480, 1800, 855, 195, false);
+    const float label6Left[4] = {360, 1680, 2760, 240};
+    const float label6Top[4] = {240, 240, 240, 840};
+    const float label7Left[4] = {5640, 0, 0, 0};
+    const float label7Top[4] = {6120, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        Label6[k] = makeGraphLabel(Picture1, QString(), label6Left[k], label6Top[k], 315, 255, true);
+        Label7[k] = makeGraphLabel(Picture1, QString(), label7Left[k], label7Top[k], 315, 195, true);
+    }
+    Label10->raise();
+
+    Label9 = makeLabel(Frame1, QStringLiteral("KORVELIX"), arial(18, true), PanelBackground);
+    placeInTwips(Label9, 4680, 120, 4095, 495);
+
+    // The tab order of the layout: list, the run buttons, QUIT, the graph,
+    // FINISH, FIT and the report.
+    setTabOrder(Combo1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command4);
+    setTabOrder(Command4, Picture1);
+    setTabOrder(Picture1, Command3);
+    setTabOrder(Command3, Command5);
+    setTabOrder(Command5, Combo2);
+    Combo1->setFocus();
+
+    connect(Combo1, &ChoiceComboBox::Click, this, &Form1::Combo1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(Picture1, &PlotSurface::MouseDown, this, &Form1::Picture1_MouseDown);
+    connect(Picture1, &PlotSurface::MouseUp, this, &Form1::Picture1_MouseUp);
+}
+
+float Form1::Width() const
+{
+    return static_cast<float>(frameGeometry().width() * TwipsPerPixel);
+}
+
+float Form1::Height() const
+{
+    return static_cast<float>(frameGeometry().height() * TwipsPerPixel);
+}
+
+void Form1::setWidth(float twips)
+{
+    resize(TwipsToPixels(twips), height());
+}
+
+void Form1::setHeight(float twips)
+{
+    resize(width(), TwipsToPixels(twips));
+}

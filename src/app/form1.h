@@ -1,0 +1,87 @@
+// Form1: the one window of the program. It owns the run state and every
+// control, and its handlers are the whole behaviour of the program; each
+// subsystem's folder defines the handlers that belong to it.
+#pragma once
+
+#include "app/run_state.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class CaptionButton;
+class ChoiceComboBox;
+class GraphLabel;
+class Panel;
+class PlotSurface;
+class QGroupBox;
+class QLabel;
+class RuntimeServices;
+struct DecayRunLocals;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the control tree and runs Load; the caller shows the window.
+    explicit Form1(RuntimeServices& services, QWidget* parent = nullptr);
+
+    RunState State;
+
+    // The window's outer size in twips.
+    float Width() const;
+    float Height() const;
+    void setWidth(float twips);
+    void setHeight(float twips);
+
+    // The control tree, named as the layout names it.
+    Panel* Frame1;
+    ChoiceComboBox* Combo1;
+    QGroupBox* Frame2;
+    QLabel* Label2;
+    QLabel* Label4;
+    CaptionButton* Command1;
+    CaptionButton* Command2;
+    CaptionButton* Command3;
+    CaptionButton* Command5;
+    QGroupBox* Frame3;
+    QLabel* Label5;
+    CaptionButton* Command4;
+    QGroupBox* Frame4;
+    QLabel* Label1;
+    ChoiceComboBox* Combo2;
+    PlotSurface* Picture1;
+    GraphLabel* Label10;
+    GraphLabel* Label8;
+    GraphLabel* Label3;
+    std::array<GraphLabel*, 4> Label6;
+    std::array<GraphLabel*, 4> Label7;
+    QLabel* Label9;
+
+    // Handlers, called by the toolkit; public so that tests can call them as
+    // the toolkit does.
+    void Form_Load();
+    void Combo1_Click();
+    void Command1_Click(); // START
+    void Command2_Click(); // EMPTY COUNTER
+    void Command3_Click(); // FINISH
+    void Command4_Click(); // QUIT
+    void Command5_Click(); // FIT
+    void Picture1_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+    void Picture1_MouseUp(std::int16_t button, std::int16_t shift, float x, float y);
+
+    // How many decay runs may be going on at once, one nested inside another.
+    static constexpr int MostRunsAtOnce = 3;
+    int runsGoingOn() const { return m_runsGoingOn; }
+
+private:
+    void buildControls();
+    void WaitTick(float seconds);
+    void CloseInterval(DecayRunLocals& run);
+    void DrawAxes();
+    void FitDecay(std::int16_t p);
+
+    RuntimeServices& m_services;
+    int m_runsGoingOn = 0;
+};

@@ -1,0 +1,22 @@
+#include "app/panel.h"
+
+Panel::Panel(float leftTwips, float topTwips, float widthTwips, float heightTwips,
+             QWidget* parent)
+    : QFrame(parent), m_left(leftTwips), m_top(topTwips), m_width(widthTwips),
+      m_height(heightTwips)
+{
+    setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), TwipsToPixels(widthTwips),
+                TwipsToPixels(heightTwips));
+}
+
+void Panel::setLeft(float twips)
+{
+    m_left = twips;
+    move(TwipsToPixels(twips), y());
+}
+
+void Panel::setTop(float twips)
+{
+    m_top = twips;
+    move(x(), TwipsToPixels(twips));
+}

@@ -1,0 +1,61 @@
+#include "app/qt_runtime_services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTime>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+void QtRuntimeServices::PumpEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+float QtRuntimeServices::ClockSeconds()
+{
+    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+}
+
+void QtRuntimeServices::SeedRandom()
+{
+    // The finest clock there is, so that two runs started within one tick of
+    // the seconds clock still draw different sequences.
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
+    m_generator.seed(seed);
+}
+
+float QtRuntimeServices::RandomUniform()
+{
+    // 24 random bits fill the mantissa of a float exactly: uniform on the
+    // multiples of 2^-24 in [0, 1).
+    return static_cast<float>(m_generator() >> 8) * (1.0f / 16777216.0f);
+}
+
+void QtRuntimeServices::ShowMessage(const std::string& text, MessageStyle style)
+{
+    QMessageBox box(style == MessageStyle::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    QStringLiteral("KORVELIX"), QString::fromStdString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void QtRuntimeServices::EndProgram()
+{
+    // Ends at once, also from a handler nested inside a running decay loop:
+    // unwinding through the suspended handlers would let them run on.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+ScreenSize QtRuntimeServices::ScreenPixels()
+{
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return {size.width(), size.height()};
+}

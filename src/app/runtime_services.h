@@ -1,0 +1,38 @@
+// The run-time services every handler relies on, behind one small interface so
+// that tests can script the clock, the random draws, the event pump and the
+// message boxes.
+#pragma once
+
+#include <string>
+
+enum class MessageStyle {
+    OkOnly,   // an OK button, no icon
+    Critical, // an OK button and the stop icon
+};
+
+struct ScreenSize {
+    int widthPixels;
+    int heightPixels;
+};
+
+class RuntimeServices {
+public:
+    virtual ~RuntimeServices() = default;
+
+    // Dispatches every pending window event; their handlers run to completion
+    // inside the call.
+    virtual void PumpEvents() = 0;
+    // Seconds since local midnight, starting again from 0 at midnight.
+    virtual float ClockSeconds() = 0;
+    // Reseeds the random source from the clock, so each run draws a new sequence.
+    virtual void SeedRandom() = 0;
+    // The next uniform number in [0, 1).
+    virtual float RandomUniform() = 0;
+    // A modal box with the text and one OK button, titled with the program's name.
+    virtual void ShowMessage(const std::string& text, MessageStyle style) = 0;
+    // Ends the program at once: no further handler runs, not even the one that
+    // was suspended in a running decay loop.
+    [[noreturn]] virtual void EndProgram() = 0;
+    // The size of the whole screen, in pixels.
+    virtual ScreenSize ScreenPixels() = 0;
+};

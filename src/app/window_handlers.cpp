@@ -1,0 +1,67 @@
+// Start-up, the isotope choice and the buttons that only set a request flag
+// or end the program.
+#include "app/form1.h"
+
+#include "app/caption_button.h"
+#include "app/choice_combo_box.h"
+#include "app/isotope_table.h"
+#include "app/panel.h"
+#include "app/runtime_services.h"
+#include "app/twips.h"
+
+#include <QLabel>
+
+void Form1::Form_Load()
+{
+    State.EmptyRequested = False;
+    const ScreenSize screen = m_services.ScreenPixels();
+    setHeight(static_cast<float>(screen.heightPixels * TwipsPerPixel));
+    setWidth(static_cast<float>(screen.widthPixels * TwipsPerPixel));
+    // The outer size is read back from the window, although the panel sits in
+    // its client area; the halving is done in 64 bits and may end in .5.
+    Frame1->setLeft(static_cast<float>((static_cast<double>(Width()) - Frame1->Width()) / 2));
+    Frame1->setTop(static_cast<float>((static_cast<double>(Height()) - Frame1->Height()) / 2));
+    // Centred on the screen with its new size, so it covers the whole screen.
+    move((screen.widthPixels - width()) / 2, (screen.heightPixels - height()) / 2);
+}
+
+void Form1::Combo1_Click()
+{
+    // The list index is read anew for each comparison, as a nested handler
+    // could in principle change it in between.
+    for (int row = 0; row < static_cast<int>(IsotopeTable.size()); ++row) {
+        if (Combo1->ListIndex() == row) {
+            State.HalfLife = IsotopeTable[row].HalfLife;
+            State.XMax = IsotopeTable[row].XMax;
+            State.XStep = IsotopeTable[row].XStep;
+            State.YStep = IsotopeTable[row].YStep;
+            break;
+        }
+    }
+    Command1->setEnabled(true);
+    Command5->setEnabled(false);
+    Combo2->Clear();
+    Label5->setText(QString());
+    Command1->setFocus();
+}
+
+void Form1::Command4_Click()
+{
+    m_services.EndProgram();
+}
+
+void Form1::Command2_Click()
+{
+    m_services.PumpEvents();
+    State.EmptyRequested = True;
+    Command2->setFocus();
+    Command3->setEnabled(true);
+}
+
+void Form1::Command3_Click()
+{
+    State.FinishRequested = True;
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+    Command5->setEnabled(true);
+}

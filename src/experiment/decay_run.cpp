@@ -1,0 +1,116 @@
+// START: one counting experiment, from its prologue to the end of its loop.
+#include "app/form1.h"
+
+#include "app/caption_button.h"
+#include "app/checked_arithmetic.h"
+#include "app/choice_combo_box.h"
+#include "app/number_text.h"
+#include "app/runtime_services.h"
+#include "experiment/decay_arithmetic.h"
+#include "graph/plot_surface.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+// Counts the runs going on, also when a run is left by an exception.
+class RunningCount {
+public:
+    explicit RunningCount(int& count) : m_count(count) { ++m_count; }
+    ~RunningCount() { --m_count; }
+    RunningCount(const RunningCount&) = delete;
+    RunningCount& operator=(const RunningCount&) = delete;
+
+private:
+    int& m_count;
+};
+
+} // namespace
+
+void Form1::Command1_Click()
+{
+    // Runs nested inside one another count into the same interval of the
+    // shared arrays; more than three could overflow a count.
+    if (m_runsGoingOn >= MostRunsAtOnce) {
+        Command1->setEnabled(false);
+        return;
+    }
+
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+    Command1->setEnabled(false);
+    Combo2->Clear();
+    Label5->setText(QString());
+    Picture1->setMousePointer(0);
+    State.FinishRequested = False;
+    State.EmptyRequested = False;
+
+    if (State.HalfLife == 0) {
+        m_services.ShowMessage("Select an isotope !", MessageStyle::Critical);
+        Combo1->setFocus();
+        return;
+    }
+
+    Picture1->Cls();
+    for (int i = 0; i < IntervalSlots; ++i) {
+        State.Counts[i] = 0;
+        State.EmptyTime[i] = 0;
+        State.MidTime[i] = 0;
+        State.Rate[i] = 0;
+    }
+    DecayRunLocals run = StartDecayRun(State.HalfLife);
+    State.IntervalCount = 0;
+    m_services.SeedRandom();
+    Command2->setFocus();
+
+    const RunningCount running(m_runsGoingOn);
+    for (;;) {
+        m_services.PumpEvents();
+        if (State.FinishRequested == True)
+            return;
+        State.TickStart = m_services.ClockSeconds();
+
+        // One draw for every nucleus present at the start of the tick, plus one.
+        const std::int32_t lastDraw = run.TrialBound;
+        for (std::int32_t draw = 0; draw <= lastDraw; ++draw) {
+            if (static_cast<double>(m_services.RandomUniform()) < run.DecayProbability) {
+                std::int16_t& counts = State.Counts[State.IntervalCount];
+                counts = AddInteger16(counts, 1);
+                Label4->setText(QString::fromStdString(NumberText(counts)));
+                --run.Remaining;
+                if (run.Remaining <= NucleiAtExhaustion) {
+                    Command3->setEnabled(false);
+                    return;
+                }
+            }
+        }
+
+        WaitTick(ToSingle(0.2 * run.TickLength));
+        run.TrialBound = run.Remaining;
+        run.SimTime = AdvanceSimTime(run.SimTime, run.TickLength);
+        ++run.TickCount;
+        if (run.TickCount == run.TicksPerSecond) {
+            Label2->setText(QString::fromStdString(NumberText(std::floor(run.SimTime)) + "  s"));
+            run.TickCount = 0;
+            if (State.EmptyRequested == True)
+                CloseInterval(run);
+        }
+    }
+}
+
+void Form1::WaitTick(float seconds)
+{
+    for (;;) {
+        const float elapsed = ToSingle(static_cast<double>(m_services.ClockSeconds())
+                                       - State.TickStart);
+        if (elapsed >= seconds)
+            return;
+        // The clock started again from 0 at midnight: rather than wait a whole
+        // day for it to come round, the tick has waited long enough.
+        if (elapsed < 0)
+            return;
+        m_services.PumpEvents();
+    }
+}

@@ -1,0 +1,42 @@
+// Closing a counting interval at a whole simulated second: one data point, its
+// error bar and a line of the report.
+#include "app/choice_combo_box.h"
+#include "app/form1.h"
+#include "app/number_text.h"
+#include "experiment/decay_arithmetic.h"
+#include "graph/plot_surface.h"
+
+void Form1::CloseInterval(DecayRunLocals& run)
+{
+    // The arrays hold 200 closed intervals; a further request is dropped and
+    // the open interval goes on counting.
+    if (State.IntervalCount >= IntervalSlots - 1) {
+        State.EmptyRequested = False;
+        return;
+    }
+
+    const int n = ++State.IntervalCount;
+    State.EmptyTime[n] = run.SimTime;
+    const IntervalClose close = CloseIntervalArithmetic(run.SimTime, State.EmptyTime[n - 1],
+                                                        State.Counts[n - 1]);
+    State.Rate[n - 1] = close.Rate;
+
+    if (n == 1) {
+        State.YMax = FirstCloseYMax(State.Rate[0], State.YStep);
+        Picture1->Scale(static_cast<float>(-State.XMax / 40.0), State.YMax, State.XMax,
+                        static_cast<float>(-State.YMax / 20.0));
+        DrawAxes();
+    }
+
+    Picture1->setDrawWidth(1);
+    Picture1->Line(close.BarX, close.BarTop, close.BarX, close.BarBottom, QColor(255, 0, 0));
+    Picture1->setDrawWidth(4);
+    State.MidTime[n - 1] = close.MidTime;
+    Picture1->PSet(State.MidTime[n - 1], State.Rate[n - 1], QColor(0, 0, 0));
+
+    const std::string timeText = FormatNumber(State.EmptyTime[n], "0");
+    const std::string countText = FormatNumber(State.Counts[n - 1], "0");
+    Combo2->setText(QString::fromStdString(timeText + "     " + countText));
+    Combo2->AddItem(QString::fromStdString(timeText + "       " + countText));
+    State.EmptyRequested = False;
+}

@@ -1,0 +1,20 @@
+#include "graph/frame_arithmetic.h"
+
+#include "app/checked_arithmetic.h"
+#include "app/twips.h"
+
+float PixelSize(std::int16_t axisMax, float surfaceTwips)
+{
+    const std::int32_t product = std::int32_t{TwipsPerPixel} * axisMax;
+    return ToSingle(CheckedDivide(product, surfaceTwips));
+}
+
+std::vector<std::int32_t> GridValues(std::int16_t step, std::int16_t max)
+{
+    std::vector<std::int32_t> values;
+    if (step <= 0)
+        return values;
+    for (std::int32_t value = step; value <= max; value += step)
+        values.push_back(value);
+    return values;
+}

@@ -1,0 +1,69 @@
+// PlotSurface: the graph, a white drawing area that keeps what is drawn on it
+// in a backing image and works in a user coordinate system.
+#pragma once
+
+#include "graph/scale_mapping.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+
+class PlotSurface : public QFrame {
+    Q_OBJECT
+
+public:
+    // The outer size is given in twips, as the window layout gives it.
+    PlotSurface(float widthTwips, float heightTwips, QWidget* parent = nullptr);
+
+    // Outer size in twips, 15 to a pixel.
+    float Width() const { return m_widthTwips; }
+    float Height() const { return m_heightTwips; }
+
+    // Makes (x1, y1) the upper-left and (x2, y2) the lower-right corner.
+    void Scale(double x1, double y1, double x2, double y2);
+    // Erases all drawing; labels, scale and pen stay.
+    void Cls();
+    // One straight segment in the current pen; fails for coordinates too far
+    // outside to draw.
+    void Line(double x1, double y1, double x2, double y2, QColor colour);
+    void Line(double x1, double y1, double x2, double y2);
+    // One point in the current pen width; fails like Line.
+    void PSet(double x, double y, QColor colour);
+
+    void setDrawWidth(int width) { m_drawWidth = width; }
+    int DrawWidth() const { return m_drawWidth; }
+    // 0 solid, 1 dashed.
+    void setDrawStyle(int style) { m_drawStyle = style; }
+    int DrawStyle() const { return m_drawStyle; }
+    // 0 the default arrow, 2 the crosshair.
+    void setMousePointer(std::int16_t pointer);
+    std::int16_t MousePointer() const { return m_mousePointer; }
+
+    const ScaleMapping& mapping() const { return m_mapping; }
+    // The drawing, at the device pixel ratio of the screen.
+    const QImage& image() const { return m_image; }
+    // Where a point of graph units lands, in pixels of the client area.
+    QPointF toClientPixels(double x, double y) const;
+
+signals:
+    // Button code (1 left, 2 right, 4 middle), shift state (1 shift, 2 ctrl,
+    // 4 alt) and the pointer in graph units.
+    void MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+    void MouseUp(std::int16_t button, std::int16_t shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPointF checkedPixels(double x, double y) const;
+
+    float m_widthTwips;
+    float m_heightTwips;
+    ScaleMapping m_mapping;
+    QImage m_image;
+    int m_drawWidth = 1;
+    int m_drawStyle = 0;
+    std::int16_t m_mousePointer = 0;
+};

@@ -1,0 +1,87 @@
+// ScriptedServices: run-time services for tests. The clock moves only when it
+// is read, the random draws come from a script, every event pump can run a
+// scripted action (a click, a list choice) nested inside the handler that
+// pumped, and message boxes are recorded instead of shown.
+#pragma once
+
+#include "app/runtime_services.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Thrown by EndProgram, so that a test sees the program end at once: it
+// unwinds every handler without letting one of them run on.
+struct ProgramEnded : std::exception {
+    const char* what() const noexcept override { return "the program ended"; }
+};
+
+struct RecordedMessage {
+    std::string text;
+    MessageStyle style;
+};
+
+class ScriptedServices : public RuntimeServices {
+public:
+    void PumpEvents() override
+    {
+        ++pumps;
+        QCoreApplication::processEvents();
+        if (onPump)
+            onPump(pumps);
+    }
+
+    float ClockSeconds() override
+    {
+        const float now = clock;
+        clock = static_cast<float>(clock + clockStep);
+        if (clock >= 86400.0f)
+            clock -= 86400.0f;
+        return now;
+    }
+
+    void SeedRandom() override { ++seeds; }
+
+    float RandomUniform() override
+    {
+        ++draws;
+        if (nextRandom)
+            return nextRandom();
+        return static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
+    }
+
+    void ShowMessage(const std::string& text, MessageStyle style) override
+    {
+        messages.push_back({text, style});
+        if (onMessage)
+            onMessage(text);
+    }
+
+    [[noreturn]] void EndProgram() override
+    {
+        ended = true;
+        throw ProgramEnded();
+    }
+
+    ScreenSize ScreenPixels() override { return screen; }
+
+    // The script.
+    std::function<void(long pump)> onPump;
+    std::function<float()> nextRandom;
+    std::function<void(const std::string&)> onMessage;
+    double clockStep = 0.004; // seconds the clock moves at each reading
+    float clock = 36000.0f;   // ten in the morning
+    ScreenSize screen{1024, 768};
+    std::mt19937 generator{20261212};
+
+    // What happened.
+    long pumps = 0;
+    long draws = 0;
+    int seeds = 0;
+    bool ended = false;
+    std::vector<RecordedMessage> messages;
+};

@@ -1,0 +1,144 @@
+// The run-time services that are plain arithmetic: rounding, number texts and
+// the checked arithmetic that reports failures instead of infinities.
+#include "app/checked_arithmetic.h"
+#include "app/number_text.h"
+
+#include <QTest>
+
+#include <cfloat>
+#include <functional>
+#include <limits>
+
+class tst_RunTimeServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundToIntegerIsHalfToEven_data();
+    void roundToIntegerIsHalfToEven();
+    void roundToIntegerFailsOutsideSixteenBits_data();
+    void roundToIntegerFailsOutsideSixteenBits();
+    void formatNumber_data();
+    void formatNumber();
+    void numberTextOfWholeNumbers_data();
+    void numberTextOfWholeNumbers();
+    void failuresAreReported_data();
+    void failuresAreReported();
+    void storesThatFitAreExact();
+};
+
+void tst_RunTimeServices::roundToIntegerIsHalfToEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+    QTest::addRow("one over the 32-bit tick length") << 1.0 / 0.05f << 20;
+    QTest::addRow("half rounds down to even") << 0.5 << 0;
+    QTest::addRow("one and a half rounds up to even") << 1.5 << 2;
+    QTest::addRow("two and a half rounds down to even") << 2.5 << 2;
+    QTest::addRow("negative half to even") << -2.5 << -2;
+    QTest::addRow("just above a half") << 2.5000001 << 3;
+    QTest::addRow("largest 16-bit") << 32767.4 << 32767;
+    QTest::addRow("smallest 16-bit") << -32768.5 << -32768;
+}
+
+void tst_RunTimeServices::roundToIntegerIsHalfToEven()
+{
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    QCOMPARE(int(RoundToInteger(value)), expected);
+}
+
+void tst_RunTimeServices::roundToIntegerFailsOutsideSixteenBits_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addRow("32767.5 rounds to 32768") << 32767.5;
+    QTest::addRow("below the range") << -32769.0;
+    QTest::addRow("infinity") << std::numeric_limits<double>::infinity();
+    QTest::addRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+}
+
+void tst_RunTimeServices::roundToIntegerFailsOutsideSixteenBits()
+{
+    QFETCH(double, value);
+    QVERIFY_THROWS_EXCEPTION(RuntimeFailure, RoundToInteger(value));
+}
+
+void tst_RunTimeServices::formatNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("seconds drift rounds up") << double(1.9999992f) << "0" << "2";
+    QTest::addRow("closing time") << double(5.000001f) << "0" << "5";
+    QTest::addRow("count") << 37.0 << "0" << "37";
+    QTest::addRow("half-life") << 154.92 << "0.0" << "154.9";
+    QTest::addRow("uncertainty") << 5.74 << "0.0" << "5.7";
+    QTest::addRow("negative half-life") << -154.92 << "0.0" << "-154.9";
+    QTest::addRow("amplitude") << double(45.27f) << "0.0" << "45.3";
+    QTest::addRow("slope") << double(-0.00452f) << "0.0000" << "-0.0045";
+    QTest::addRow("carry into a new digit") << 9.96 << "0.0" << "10.0";
+    QTest::addRow("exact half goes away from zero") << 2.5 << "0" << "3";
+    QTest::addRow("exact negative half") << -0.25 << "0.0" << "-0.3";
+    QTest::addRow("leading zero") << 0.04 << "0.0" << "0.0";
+    QTest::addRow("negative rounding to zero shows no sign") << -0.04 << "0.0" << "0.0";
+    QTest::addRow("large value, no grouping") << 1234567.0 << "0.0" << "1234567.0";
+}
+
+void tst_RunTimeServices::formatNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(FormatNumber(value, pattern.toStdString())), expected);
+}
+
+void tst_RunTimeServices::numberTextOfWholeNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("zero") << 0.0 << "0";
+    QTest::addRow("negative zero") << -0.0 << "0";
+    QTest::addRow("count") << 9900.0 << "9900";
+    QTest::addRow("negative") << -25.0 << "-25";
+    QTest::addRow("label value") << 400.0 << "400";
+}
+
+void tst_RunTimeServices::numberTextOfWholeNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(NumberText(value)), expected);
+}
+
+void tst_RunTimeServices::failuresAreReported_data()
+{
+    QTest::addColumn<std::function<void()>>("operation");
+    QTest::addRow("logarithm of zero") << std::function<void()>([] { CheckedLog(0.0); });
+    QTest::addRow("logarithm of a negative") << std::function<void()>([] { CheckedLog(-1.0); });
+    QTest::addRow("division by zero") << std::function<void()>([] { CheckedDivide(1.0, 0.0); });
+    QTest::addRow("zero over zero") << std::function<void()>([] { CheckedDivide(0.0, 0.0); });
+    QTest::addRow("exponential overflow") << std::function<void()>([] { CheckedExp(710.0); });
+    QTest::addRow("store beyond 32-bit float") << std::function<void()>([] { ToSingle(1e39); });
+    QTest::addRow("store of NaN") << std::function<void()>([] { ToSingle(std::nan("")); });
+    QTest::addRow("store beyond 16 bits") << std::function<void()>([] { ToInteger16(32768.0); });
+    QTest::addRow("16-bit count overflows") << std::function<void()>([] { AddInteger16(32767, 1); });
+    QTest::addRow("square root of a negative") << std::function<void()>([] { CheckedSqrt(-1.0); });
+}
+
+void tst_RunTimeServices::failuresAreReported()
+{
+    QFETCH(std::function<void()>, operation);
+    QVERIFY_THROWS_EXCEPTION(RuntimeFailure, operation());
+}
+
+void tst_RunTimeServices::storesThatFitAreExact()
+{
+    QCOMPARE(ToSingle(0.05), 0.05f);
+    QCOMPARE(ToSingle(double(FLT_MAX)), FLT_MAX);
+    QCOMPARE(ToSingle(1e-50), 0.0f); // underflow is no failure
+    QCOMPARE(CheckedExp(-1000.0), 0.0);
+    QCOMPARE(int(ToInteger16(-32768.0)), -32768);
+    QCOMPARE(int(AddInteger16(9899, 1)), 9900);
+}
+
+QTEST_APPLESS_MAIN(tst_RunTimeServices)
+#include "tst_run_time_services.moc"

@@ -6,8 +6,9 @@
 
 // The edit field of a choice combo box. Qt's combo box selects a list item
 // whose text matches what was typed when Enter is pressed or the field loses
-// the focus, and reports that as an activation; that is typing, not a choice,
-// so the box is told to ignore activations while the field handles those.
+// the focus, and reports that as an activation. That is typing, not a choice:
+// while the field handles those events the box ignores activations, and the
+// list index is put back as it was.
 class TypingGuard : public QLineEdit {
 public:
     explicit TypingGuard(ChoiceComboBox* box) : QLineEdit(box), m_box(box) {}
@@ -15,23 +16,33 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const bool finishesEditing = event->key() == Qt::Key_Return
-                                     || event->key() == Qt::Key_Enter;
-        const bool wasTyping = m_box->m_typing;
-        m_box->m_typing = m_box->m_typing || finishesEditing;
-        QLineEdit::keyPressEvent(event);
-        m_box->m_typing = wasTyping;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            guarded([&] { QLineEdit::keyPressEvent(event); });
+        else
+            QLineEdit::keyPressEvent(event);
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
-        const bool wasTyping = m_box->m_typing;
-        m_box->m_typing = true;
-        QLineEdit::focusOutEvent(event);
-        m_box->m_typing = wasTyping;
+        guarded([&] { QLineEdit::focusOutEvent(event); });
     }
 
 private:
+    template <typename Handler>
+    void guarded(Handler handle)
+    {
+        const int index = m_box->currentIndex();
+        const bool wasTyping = m_box->m_typing;
+        m_box->m_typing = true;
+        handle();
+        m_box->m_typing = wasTyping;
+        if (m_box->currentIndex() != index) {
+            const QString typed = text();
+            m_box->setCurrentIndex(index);
+            m_box->setEditText(typed);
+        }
+    }
+
     ChoiceComboBox* m_box;
 };
 

@@ -1,0 +1,61 @@
+// A fresh main window on scripted run-time services, shown offscreen.
+#pragma once
+
+#include "app/caption_button.h"
+#include "app/choice_combo_box.h"
+#include "app/form1.h"
+#include "scripted_services.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+struct FormFixture {
+    ScriptedServices services;
+    std::unique_ptr<Form1> form;
+
+    void open(ScreenSize screen = {1024, 768})
+    {
+        services.screen = screen;
+        form = std::make_unique<Form1>(services);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // A choice in the isotope list with the arrow keys.
+    void chooseIsotopeByKeys(int index)
+    {
+        form->Combo1->setFocus();
+        for (int at = form->Combo1->ListIndex(); at < index; ++at)
+            QTest::keyClick(form->Combo1, Qt::Key_Down);
+        for (int at = form->Combo1->ListIndex(); at > index; --at)
+            QTest::keyClick(form->Combo1, Qt::Key_Up);
+    }
+
+    // A choice in the isotope list with the mouse, in its drop-down list.
+    void chooseIsotopeByMouse(int index)
+    {
+        ChoiceComboBox* box = form->Combo1;
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!view->window()->isVisible());
+    }
+
+    // The enabled state of START, EMPTY COUNTER, FINISH and FIT, as "1001".
+    QString buttons() const
+    {
+        QString state;
+        for (QPushButton* button : {static_cast<QPushButton*>(form->Command1),
+                                    static_cast<QPushButton*>(form->Command2),
+                                    static_cast<QPushButton*>(form->Command3),
+                                    static_cast<QPushButton*>(form->Command5)})
+            state += button->isEnabled() ? '1' : '0';
+        return state;
+    }
+};

@@ -25,6 +25,13 @@ struct FormFixture {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
+    // Closes the window and forgets the script and what it recorded.
+    void close()
+    {
+        form.reset();
+        services = ScriptedServices();
+    }
+
     // A choice in the isotope list with the arrow keys.
     void chooseIsotopeByKeys(int index)
     {

@@ -37,10 +37,10 @@ public:
 
     float ClockSeconds() override
     {
-        const float now = clock;
-        clock = static_cast<float>(clock + clockStep);
-        if (clock >= 86400.0f)
-            clock -= 86400.0f;
+        const float now = static_cast<float>(clock);
+        clock += clockStep;
+        if (clock >= 86400.0)
+            clock -= 86400.0;
         return now;
     }
 
@@ -74,7 +74,7 @@ public:
     std::function<float()> nextRandom;
     std::function<void(const std::string&)> onMessage;
     double clockStep = 0.004; // seconds the clock moves at each reading
-    float clock = 36000.0f;   // ten in the morning
+    double clock = 36000.0;   // ten in the morning; read as a 32-bit float
     ScreenSize screen{1024, 768};
     std::mt19937 generator{20261212};
 

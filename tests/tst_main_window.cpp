@@ -15,7 +15,7 @@ class tst_MainWindow : public QObject {
 
 private slots:
     void init() { fixture.open(); }
-    void cleanup() { fixture.form.reset(); }
+    void cleanup() { fixture.close(); }
 
     void loadSizesWindowAndCentresPanel_data();
     void loadSizesWindowAndCentresPanel();

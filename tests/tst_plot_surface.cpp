@@ -68,9 +68,9 @@ void tst_PlotSurface::userScaleMapsCornersToTheClientArea()
 {
     const QSize client = surface->contentsRect().size();
     QCOMPARE(surface->toClientPixels(-25, 40), QPointF(0, 0));
-    QCOMPARE(surface->toClientPixels(1000, -2), QPointF(client.width(), client.height()));
+    QCOMPARE(surface->toClientPixels(1000, -2), QPointF(client.width() - 1, client.height() - 1));
     // y grows upwards: the origin sits 2/42 of the height above the bottom.
-    QVERIFY(qAbs(surface->toClientPixels(0, 0).y() - client.height() * 40.0 / 42.0) < 1e-9);
+    QVERIFY(qAbs(surface->toClientPixels(0, 0).y() - (client.height() - 1) * 40.0 / 42.0) < 1e-9);
 }
 
 void tst_PlotSurface::dashedLineHasGaps()
@@ -116,7 +116,7 @@ void tst_PlotSurface::wideSetIsADot()
 
 void tst_PlotSurface::drawingSurvivesRepaintAndHiding()
 {
-    surface->Line(0, 0, 1000, 40, Red);
+    surface->Line(0, 20, 1000, 20, Red);
     const QPoint onLine = surface->toClientPixels(500, 20).toPoint()
                           + surface->contentsRect().topLeft();
     QCOMPARE(surface->grab().toImage().pixelColor(onLine), Red);
@@ -204,8 +204,8 @@ void tst_PlotSurface::mouseEventsArriveInGraphUnits()
     QCOMPARE(up.count(), 1);
     QCOMPARE(down[0][0].value<std::int16_t>(), std::int16_t(2));
     QCOMPARE(down[0][1].value<std::int16_t>(), std::int16_t(1));
-    const double pixelX = 1025.0 / surface->contentsRect().width();
-    const double pixelY = 42.0 / surface->contentsRect().height();
+    const double pixelX = 1025.0 / (surface->contentsRect().width() - 1);
+    const double pixelY = 42.0 / (surface->contentsRect().height() - 1);
     QVERIFY(qAbs(down[0][2].toFloat() - 100 * pixelX) < pixelX);
     QVERIFY(qAbs(down[0][3].toFloat() - 50 * pixelY) < pixelY);
 }

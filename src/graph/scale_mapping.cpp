@@ -4,9 +4,9 @@
 #include "app/twips.h"
 
 ScaleMapping::ScaleMapping(int clientWidthPixels, int clientHeightPixels)
-    : m_clientWidth(clientWidthPixels), m_clientHeight(clientHeightPixels),
-      m_width(static_cast<double>(clientWidthPixels) * TwipsPerPixel),
-      m_height(static_cast<double>(clientHeightPixels) * TwipsPerPixel)
+    : m_clientWidth(clientWidthPixels - 1), m_clientHeight(clientHeightPixels - 1),
+      m_width(static_cast<double>(m_clientWidth) * TwipsPerPixel),
+      m_height(static_cast<double>(m_clientHeight) * TwipsPerPixel)
 {
 }
 

@@ -3,7 +3,9 @@
 
 // Until a user scale is set the surface works in twips from its top-left
 // corner; Scale (x1, y1)-(x2, y2) then makes (x1, y1) the upper-left and
-// (x2, y2) the lower-right corner of the client area.
+// (x2, y2) the lower-right corner of the client area: the first and the last
+// pixel of each row and column, so that a grid line on the end of an axis is
+// still seen.
 class ScaleMapping {
 public:
     ScaleMapping(int clientWidthPixels, int clientHeightPixels);

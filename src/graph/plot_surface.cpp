@@ -109,8 +109,11 @@ void PlotSurface::Line(double x1, double y1, double x2, double y2, QColor colour
         return;
 
     QPainter painter(&m_image);
-    QPen pen(colour, m_drawWidth, m_drawStyle == 1 ? Qt::DashLine : Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
+    const bool dashed = m_drawStyle == 1;
+    QPen pen(colour, m_drawWidth, dashed ? Qt::DashLine : Qt::SolidLine);
+    // A solid line covers both its end pixels, so a tick reaches as far on
+    // either side of its axis; square caps would fill a dash's gaps.
+    pen.setCapStyle(dashed ? Qt::FlatCap : Qt::SquareCap);
     painter.setPen(pen);
     if (start == end)
         painter.drawPoint(start);

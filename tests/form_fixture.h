@@ -32,9 +32,14 @@ struct FormFixture {
         services = ScriptedServices();
     }
 
-    // A choice in the isotope list with the arrow keys.
+    // A choice in the isotope list with the arrow keys; the item that is
+    // already chosen can only be chosen again from the drop-down list.
     void chooseIsotopeByKeys(int index)
     {
+        if (form->Combo1->ListIndex() == index) {
+            chooseIsotopeByMouse(index);
+            return;
+        }
         form->Combo1->setFocus();
         for (int at = form->Combo1->ListIndex(); at < index; ++at)
             QTest::keyClick(form->Combo1, Qt::Key_Down);

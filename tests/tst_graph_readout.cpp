@@ -1,0 +1,217 @@
+// The readout under the mouse: which text a press shows, where, and when the
+// readout is armed at all.
+#include "app/number_text.h"
+#include "form_fixture.h"
+#include "graph/graph_label.h"
+#include "graph/plot_surface.h"
+#include "graph/readout_arithmetic.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+class tst_GraphReadout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.open(); }
+    void cleanup() { fixture.close(); }
+
+    void textForAPress_data();
+    void textForAPress();
+    void pressOnTheCurveShowsTheEquationAtThePointer();
+    void pressNearAnAxisShowsThePointersCoordinate_data();
+    void pressNearAnAxisShowsThePointersCoordinate();
+    void pressFarFromEverythingShowsNothing();
+    void readoutIsArmedOnlyByAFit();
+    void nothingBeforeAnyFrame();
+
+private:
+    // A framed Ba137 graph (1000 s, rate up to 49), a falling run, FINISH and FIT.
+    void fittedRun();
+    // Where a point of graph units is on the surface widget.
+    QPoint widgetPoint(double x, double y) const;
+    // Graph coordinates as the surface reports them for a press at that point.
+    QPointF reported(QPoint at) const;
+    Form1& form() const { return *fixture.form; }
+    FormFixture fixture;
+};
+
+void tst_GraphReadout::fittedRun()
+{
+    fixture.chooseIsotopeByKeys(0);
+    fixture.services.nextRandom = [n = 0]() mutable { return n++ < 45 ? 0.0f : 0.5f; };
+    fixture.services.onPump = [&](long) {
+        if (form().State.IntervalCount == 0)
+            form().State.EmptyRequested = True;
+        else
+            form().Command3_Click();
+    };
+    QTest::mouseClick(form().Command1, Qt::LeftButton);
+    fixture.services.onPump = nullptr;
+    RunState& state = form().State;
+    state.IntervalCount = 8;
+    for (int i = 0; i < 8; ++i) {
+        state.MidTime[i] = 25.0f + 50.0f * i;
+        state.Rate[i] = float(45.0 * std::exp(-0.00453 * state.MidTime[i]));
+        state.Counts[i] = std::int16_t(std::lround(state.Rate[i] * 50));
+    }
+    QTest::mouseClick(form().Command5, Qt::LeftButton);
+    QCOMPARE(form().Picture1->MousePointer(), std::int16_t(2));
+    QVERIFY(fixture.services.messages.empty());
+}
+
+QPoint tst_GraphReadout::widgetPoint(double x, double y) const
+{
+    return form().Picture1->toClientPixels(x, y).toPoint()
+           + form().Picture1->contentsRect().topLeft();
+}
+
+QPointF tst_GraphReadout::reported(QPoint at) const
+{
+    const QPoint client = at - form().Picture1->contentsRect().topLeft();
+    const ScaleMapping& scale = form().Picture1->mapping();
+    return {float(scale.toGraphX(client.x())), float(scale.toGraphY(client.y()))};
+}
+
+void tst_GraphReadout::textForAPress_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<QString>("text");
+    // FitA 45.27, FitB -0.00452; a pixel is 1.6 s by 0.105 counts/s.
+    const float onCurve = float(45.27f * std::exp(double(-0.00452f) * 100.0f));
+    const float reach = 8 * 0.105f;
+    QTest::addRow("on the curve") << 100.0f << onCurve << "45.3*Exp(-0.0045*t)";
+    QTest::addRow("just inside 8 pixels") << 100.0f << onCurve + reach * 0.99f
+                                          << "45.3*Exp(-0.0045*t)";
+    QTest::addRow("exactly 8 pixels above: no equation")
+        << 100.0f << float(double(onCurve) + reach) << "";
+    // Near the origin, within 5 pixels of both axes: the rate wins.
+    QTest::addRow("near the origin") << 1.0f << 0.2f << "0.2";
+    QTest::addRow("left margin, 3 pixels left of the rate axis") << -4.8f << 25.3f << "25.3";
+    QTest::addRow("2 pixels right of the rate axis") << 3.2f << 25.3f << "25.3";
+    QTest::addRow("below the time axis") << 700.0f << -0.3f << "700.0";
+    QTest::addRow("exactly 5 pixels right: no rate") << 5 * 1.5949f << 25.3f << "";
+    QTest::addRow("far from all three") << 500.0f << 30.0f << "";
+    // The formula holds beyond the drawn curve, also left of the axis.
+    QTest::addRow("the curve beyond its end")
+        << 2000.0f << float(45.27f * std::exp(double(-0.00452f) * 2000.0f)) + 0.5f
+        << "45.3*Exp(-0.0045*t)";
+    // An exponent far beyond a double's range is simply not near the curve.
+    QTest::addRow("an exponent beyond range") << -1.0e6f << 10.0f << "";
+}
+
+void tst_GraphReadout::textForAPress()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(QString, text);
+    const auto shown = ReadoutText(45.27f, -0.00452f, 1.5949f, 0.105f, x, y);
+    QCOMPARE(shown ? QString::fromStdString(*shown) : QString(), text);
+    // With no frame yet both pixel sizes are 0, and nothing is ever near.
+    QVERIFY(!ReadoutText(45.27f, -0.00452f, 0, 0, x, y));
+}
+
+void tst_GraphReadout::pressOnTheCurveShowsTheEquationAtThePointer()
+{
+    fittedRun();
+    const RunState& state = form().State;
+    const QPoint at = widgetPoint(200, state.FitA * std::exp(state.FitB * 200.0));
+    const QString equation = QString::fromStdString(FormatNumber(state.FitA, "0.0") + "*Exp("
+                                                    + FormatNumber(state.FitB, "0.0000") + "*t)");
+    QTest::mousePress(form().Picture1, Qt::RightButton, Qt::ControlModifier, at);
+    QVERIFY(form().Label10->isVisible());
+    QCOMPARE(form().Label10->text(), equation);
+    QCOMPARE(form().Label10->pos(), at); // its top-left corner at the pointer
+    QTest::mouseRelease(form().Picture1, Qt::RightButton, Qt::ControlModifier, at);
+    QVERIFY(!form().Label10->isVisible());
+}
+
+void tst_GraphReadout::pressNearAnAxisShowsThePointersCoordinate_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("rateAxis");
+    QTest::addRow("2 pixels right of the rate axis") << 3.3 << 25.3 << true;
+    QTest::addRow("3 pixels left of the rate axis") << -4.9 << 25.3 << true;
+    QTest::addRow("on the time axis") << 700.0 << 0.0 << false;
+    QTest::addRow("2 pixels below the time axis") << 850.0 << -0.2 << false;
+}
+
+void tst_GraphReadout::pressNearAnAxisShowsThePointersCoordinate()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, rateAxis);
+    fittedRun();
+    const QPoint at = widgetPoint(x, y);
+    const QPointF pointer = reported(at);
+    QTest::mousePress(form().Picture1, Qt::LeftButton, {}, at);
+    QVERIFY(form().Label10->isVisible());
+    // The pointer's own coordinate, not a data value.
+    QCOMPARE(form().Label10->text(),
+             QString::fromStdString(FormatNumber(rateAxis ? pointer.y() : pointer.x(), "0.0")));
+    QTest::mouseRelease(form().Picture1, Qt::LeftButton, {}, at);
+    QVERIFY(!form().Label10->isVisible());
+}
+
+void tst_GraphReadout::pressFarFromEverythingShowsNothing()
+{
+    fittedRun();
+    const QPoint onCurve = widgetPoint(100, form().State.FitA * std::exp(form().State.FitB * 100.0));
+    QTest::mousePress(form().Picture1, Qt::LeftButton, {}, onCurve);
+    QTest::mouseRelease(form().Picture1, Qt::LeftButton, {}, onCurve);
+    QTest::mousePress(form().Picture1, Qt::LeftButton, {}, widgetPoint(500, 40));
+    QVERIFY(!form().Label10->isVisible()); // and no earlier text comes back
+}
+
+void tst_GraphReadout::readoutIsArmedOnlyByAFit()
+{
+    fixture.chooseIsotopeByKeys(0);
+    form().State.FitA = 45.27f;
+    form().State.FitB = -0.00452f;
+    form().State.PixelX = 1.5949f;
+    form().State.PixelY = 0.105f;
+    form().Picture1->Scale(-25, 49, 1000, -2.45);
+    const QPoint onCurve = widgetPoint(100, 45.27 * std::exp(-0.00452 * 100));
+    QTest::mousePress(form().Picture1, Qt::LeftButton, {}, onCurve);
+    QVERIFY(!form().Label10->isVisible()); // the default pointer: not armed
+
+    fittedRun();
+    QTest::mousePress(form().Picture1, Qt::LeftButton, {}, widgetPoint(3.3, 25.3));
+    QVERIFY(form().Label10->isVisible());
+    // The next START disarms it, and a release still hides the label.
+    fixture.chooseIsotopeByKeys(0);
+    QCOMPARE(form().Picture1->MousePointer(), std::int16_t(2)); // a choice does not disarm
+    fixture.services.onPump = [&](long) {
+        QTest::mouseRelease(form().Picture1, Qt::LeftButton, {}, widgetPoint(3.3, 25.3));
+        QVERIFY(!form().Label10->isVisible());
+        QTest::mousePress(form().Picture1, Qt::LeftButton, {}, widgetPoint(3.3, 25.3));
+        QVERIFY(!form().Label10->isVisible());
+        form().Command3_Click();
+    };
+    QTest::mouseClick(form().Command1, Qt::LeftButton);
+    QCOMPARE(form().Picture1->MousePointer(), std::int16_t(0));
+}
+
+void tst_GraphReadout::nothingBeforeAnyFrame()
+{
+    // The first run is finished before its first interval closes, then FIT.
+    fixture.chooseIsotopeByKeys(0);
+    fixture.services.onPump = [&](long) { form().Command3_Click(); };
+    QTest::mouseClick(form().Command1, Qt::LeftButton);
+    QTest::mouseClick(form().Command5, Qt::LeftButton);
+    QCOMPARE(fixture.services.messages.size(), size_t(1));
+    QCOMPARE(form().Picture1->MousePointer(), std::int16_t(2));
+    QCOMPARE(form().State.PixelX, 0.0f);
+    const QRect area = form().Picture1->contentsRect();
+    for (QPoint at : {area.topLeft(), area.center(), area.bottomLeft() + QPoint(1, -1)}) {
+        QTest::mousePress(form().Picture1, Qt::LeftButton, {}, at);
+        QVERIFY(!form().Label10->isVisible());
+        QTest::mouseRelease(form().Picture1, Qt::LeftButton, {}, at);
+    }
+}
+
+QTEST_MAIN(tst_GraphReadout)
+#include "tst_graph_readout.moc"

@@ -1,7 +1,8 @@
 // QUIT pressed inside a running decay loop, on the desktop's own run-time
 // services: the program must end at once with success, and the suspended run
 // must never resume. Exits 0 when it ended as it should; a run that resumed
-// prints so and exits non-zero.
+// prints so and exits non-zero. With the argument "close" the window is closed
+// from the desktop instead, which must end the program the same way.
 #include "app/caption_button.h"
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
@@ -23,7 +24,13 @@ int main(int argc, char* argv[])
         window.Combo1->setCurrentIndex(2);
         window.Combo1_Click();
         // Pressed from the event pump of the run, half a second in.
-        QTimer::singleShot(500, &window, [&] { window.Command4->click(); });
+        const bool closeWindow = argc > 1 && QByteArray(argv[1]) == "close";
+        QTimer::singleShot(500, &window, [&, closeWindow] {
+            if (closeWindow)
+                window.close();
+            else
+                window.Command4->click();
+        });
         window.Command1->click();
         std::puts("the run resumed after QUIT");
         std::fflush(stdout);

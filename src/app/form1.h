@@ -75,6 +75,12 @@ public:
     static constexpr int MostRunsAtOnce = 3;
     int runsGoingOn() const { return m_runsGoingOn; }
 
+protected:
+    // The window offers no way to close it but QUIT; a close from the desktop
+    // (a window manager's key, the end of the session) ends the program the
+    // same way, rather than leave a run counting in a hidden window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void WaitTick(float seconds);

@@ -50,6 +50,11 @@ void Form1::Command4_Click()
     m_services.EndProgram();
 }
 
+void Form1::closeEvent(QCloseEvent*)
+{
+    m_services.EndProgram();
+}
+
 void Form1::Command2_Click()
 {
     m_services.PumpEvents();

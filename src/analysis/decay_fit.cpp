@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include "analysis/decay_fit_arithmetic.h"
+#include "app/accessible_descriptions.h"
 #include "app/caption_button.h"
 #include "app/checked_arithmetic.h"
 #include "app/runtime_services.h"
@@ -56,6 +57,7 @@ void Form1::FitDecay(std::int16_t p)
 
         const double sigmaT = HalfLifeUncertainty(State, p, a, State.FitB, d);
         Label5->setText(QString::fromStdString(HalfLifeText(State.FitHalfLife, sigmaT)));
+        describeGraph(*this);
     } catch (const RuntimeFailure&) {
         // Nothing is undone: what was drawn and stored before the failure stays.
         m_services.ShowMessage("Check Data !!", MessageStyle::OkOnly);

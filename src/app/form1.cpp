@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/accessible_descriptions.h"
 #include "app/caption_button.h"
 #include "app/choice_combo_box.h"
 #include "app/isotope_table.h"
@@ -178,6 +179,7 @@ void Form1::buildControls()
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Picture1, &PlotSurface::MouseDown, this, &Form1::Picture1_MouseDown);
     connect(Picture1, &PlotSurface::MouseUp, this, &Form1::Picture1_MouseUp);
+    describeControls(*this);
 }
 
 float Form1::Width() const

@@ -1,6 +1,7 @@
 // START: one counting experiment, from its prologue to the end of its loop.
 #include "app/form1.h"
 
+#include "app/accessible_descriptions.h"
 #include "app/caption_button.h"
 #include "app/checked_arithmetic.h"
 #include "app/choice_combo_box.h"
@@ -62,6 +63,7 @@ void Form1::Command1_Click()
     }
     DecayRunLocals run = StartDecayRun(State.HalfLife);
     State.IntervalCount = 0;
+    describeGraph(*this);
     m_services.SeedRandom();
     Command2->setFocus();
 

@@ -1,5 +1,6 @@
 // Closing a counting interval at a whole simulated second: one data point, its
 // error bar and a line of the report.
+#include "app/accessible_descriptions.h"
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/number_text.h"
@@ -39,4 +40,5 @@ void Form1::CloseInterval(DecayRunLocals& run)
     Combo2->setText(QString::fromStdString(timeText + "     " + countText));
     Combo2->AddItem(QString::fromStdString(timeText + "       " + countText));
     State.EmptyRequested = False;
+    describeGraph(*this);
 }

@@ -44,6 +44,36 @@ std::int16_t shiftState(Qt::KeyboardModifiers modifiers)
     return state;
 }
 
+// Qt lights the pixel to the right of and below a line one device pixel wide
+// on a whole coordinate, but centres a wider pen on it. Above a device pixel
+// ratio of 1 a line one logical pixel wide is such a wider pen, so it is moved
+// half a logical pixel across its length to cover the pixel it covers at
+// ratio 1. A solid line moves along its length too, so that its square caps
+// still reach both end pixels; a dashed one keeps its start, where its flat
+// cap and its dash pattern begin.
+QPointF onePixelPenOffset(qreal ratio, QPointF start, QPointF end, bool dashed)
+{
+    if (ratio <= 1)
+        return {};
+    QPointF offset(0.5, 0.5);
+    const QPointF along = end - start;
+    const double length = std::hypot(along.x(), along.y());
+    if (dashed && length > 0) {
+        const QPointF unit = along / length;
+        offset -= unit * QPointF::dotProduct(offset, unit);
+    }
+    return offset;
+}
+
+// An empty backing image of the given client size at the given ratio.
+QImage backingImage(QSize client, qreal ratio)
+{
+    QImage image(client * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
 } // namespace
 
 PlotSurface::PlotSurface(float widthTwips, float heightTwips, QWidget* parent)
@@ -57,11 +87,25 @@ PlotSurface::PlotSurface(float widthTwips, float heightTwips, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    // The ratio of the screen the window will open on; followDevicePixelRatio
+    // catches up when it opens on or moves to another.
+    m_image = backingImage(contentsRect().size(), devicePixelRatioF());
+}
+
+void PlotSurface::followDevicePixelRatio()
+{
     const qreal ratio = devicePixelRatioF();
-    const QSize client = contentsRect().size();
-    m_image = QImage(client * ratio, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(ratio);
-    m_image.fill(Qt::white);
+    if (ratio == m_image.devicePixelRatio())
+        return;
+    QImage resampled = backingImage(contentsRect().size(), ratio);
+    // The drawing persists: what is drawn already is carried over, pixel for
+    // pixel rather than blended so that its colours stay exact; what is drawn
+    // from now on is sharp at the new ratio.
+    QPainter painter(&resampled);
+    painter.drawImage(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()), m_image);
+    painter.end();
+    m_image = resampled;
+    update();
 }
 
 void PlotSurface::Scale(double x1, double y1, double x2, double y2)
@@ -115,10 +159,14 @@ void PlotSurface::Line(double x1, double y1, double x2, double y2, QColor colour
     // either side of its axis; square caps would fill a dash's gaps.
     pen.setCapStyle(dashed ? Qt::FlatCap : Qt::SquareCap);
     painter.setPen(pen);
+    const QPointF from(segment.x1, segment.y1);
+    const QPointF to(segment.x2, segment.y2);
+    if (m_drawWidth == 1)
+        painter.translate(onePixelPenOffset(m_image.devicePixelRatio(), from, to, dashed));
     if (start == end)
         painter.drawPoint(start);
     else
-        painter.drawLine(QPointF(segment.x1, segment.y1), QPointF(segment.x2, segment.y2));
+        painter.drawLine(from, to);
     update();
 }
 
@@ -128,6 +176,7 @@ void PlotSurface::PSet(double x, double y, QColor colour)
     QPainter painter(&m_image);
     if (m_drawWidth <= 1) {
         painter.setPen(colour);
+        painter.translate(onePixelPenOffset(m_image.devicePixelRatio(), centre, centre, false));
         painter.drawPoint(centre);
     } else {
         // A filled dot DrawWidth pixels across.
@@ -146,6 +195,24 @@ void PlotSurface::setMousePointer(std::int16_t pointer)
         setCursor(Qt::CrossCursor);
     else
         unsetCursor();
+}
+
+bool PlotSurface::event(QEvent* event)
+{
+    // The window may open on a screen other than the one the surface was made
+    // for, or move to one with another ratio.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        followDevicePixelRatio();
+        break;
+    default:
+        break;
+    }
+    return QFrame::event(event);
 }
 
 void PlotSurface::paintEvent(QPaintEvent* event)

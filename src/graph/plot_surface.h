@@ -52,12 +52,15 @@ signals:
     void MouseUp(std::int16_t button, std::int16_t shift, float x, float y);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QPointF checkedPixels(double x, double y) const;
+    // Keeps the backing image at the device pixel ratio of the window's screen.
+    void followDevicePixelRatio();
 
     float m_widthTwips;
     float m_heightTwips;

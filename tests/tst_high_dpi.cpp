@@ -1,0 +1,158 @@
+// The window on screens with more device pixels than logical ones: the same
+// layout and readings at QT_SCALE_FACTOR 1 and 2, a graph image with twice the
+// pixels in the same places, and a graph that follows its window to a screen
+// of another ratio without losing its drawing.
+#include "graph/plot_surface.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+
+struct Scene {
+    QImage image;
+    QStringList printed;
+};
+
+// The scene drawn by a child process at the given QT_SCALE_FACTOR.
+Scene drawScene(const QString& scale, const QString& folder)
+{
+    const QString file = folder + "/scale" + scale + ".png";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_SCALE_FACTOR", scale);
+    environment.remove("QT_SCREEN_SCALE_FACTORS");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(HIGH_DPI_SCENE, {file});
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        qWarning() << "the scene at scale" << scale << "failed:" << child.readAllStandardError();
+    return {QImage(file), QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n')};
+}
+
+int countColour(const QImage& image, const QColor& colour, QRect area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class tst_HighDpi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void layoutAndReadingsStayInLogicalPixels();
+    void drawingHasTwiceThePixelsInTheSamePlaces();
+    void graphFollowsItsWindowToAnotherRatio();
+
+private:
+    Scene one;
+    Scene two;
+};
+
+void tst_HighDpi::initTestCase()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    one = drawScene("1", folder.path());
+    two = drawScene("2", folder.path());
+    QVERIFY(!one.image.isNull());
+    QVERIFY(!two.image.isNull());
+}
+
+void tst_HighDpi::layoutAndReadingsStayInLogicalPixels()
+{
+    // Every control's place, size and font, the result, and three presses:
+    // on the fitted curve, by the rate axis and far from both.
+    QVERIFY(one.printed.size() > 30);
+    QCOMPARE(two.printed, one.printed);
+    QVERIFY(one.printed.contains("result 153.0 +- 0.0"));
+    const QStringList presses = one.printed.filter("press at");
+    QCOMPARE(presses.size(), 3);
+    QVERIFY(presses[0].contains("readout \"45.0*Exp(-0.0045*t)\"") && presses[0].endsWith("shown"));
+    QVERIFY(presses[1].contains("readout \"25.3\"") && presses[1].endsWith("shown"));
+    QVERIFY(presses[2].endsWith("hidden"));
+}
+
+void tst_HighDpi::drawingHasTwiceThePixelsInTheSamePlaces()
+{
+    const QImage& small = one.image;
+    const QImage& large = two.image;
+    QCOMPARE(large.size(), small.size() * 2);
+    QVERIFY(countColour(small, White, small.rect()) < small.width() * small.height() - 5000);
+
+    // Each pixel at scale 1 is a block of 2 × 2 at scale 2, of the same colour.
+    // Only the black data point, a dot about 4 pixels across, may be outlined
+    // otherwise with more pixels: its edge may cover or uncover part of a block.
+    QStringList faults;
+    QRect outline;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            const QColor colour = small.pixelColor(x, y);
+            const QRect block(2 * x, 2 * y, 2, 2);
+            if (countColour(large, colour, block) == 4)
+                continue;
+            if (colour == Black || countColour(large, Black, block) > 0)
+                outline |= QRect(x, y, 1, 1);
+            else if (faults.size() < 10)
+                faults << QString("(%1, %2)").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(' ')));
+    // A line of black moved by half a pixel would differ all along its length.
+    QVERIFY2(outline.width() <= 6 && outline.height() <= 6,
+             qPrintable(QString("%1 x %2").arg(outline.width()).arg(outline.height())));
+}
+
+void tst_HighDpi::graphFollowsItsWindowToAnotherRatio()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[1]->devicePixelRatio() != 2 * screens[0]->devicePixelRatio())
+        QSKIP("needs a second screen at twice the ratio of the first");
+
+    // Made while the first screen is the only one it knows of.
+    auto graph = std::make_unique<PlotSurface>(9405, 7000);
+    const QSize client = graph->contentsRect().size();
+    graph->Scale(-25, 40, 1000, -2);
+    QCOMPARE(graph->image().size(), client);
+    graph->Line(0, 20, 1000, 20, Red);
+    const QPoint before = graph->toClientPixels(500, 20).toPoint();
+
+    // Opened on the second screen: twice the pixels, and the drawing kept.
+    graph->move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+    graph->show();
+    QVERIFY(QTest::qWaitForWindowExposed(graph.get()));
+    QCOMPARE(graph->image().size(), client * 2);
+    QCOMPARE(graph->image().devicePixelRatio(), 2.0);
+    QCOMPARE(countColour(graph->image(), Red, QRect(before * 2, QSize(2, 2))), 4);
+
+    // New lines are sharp: two device pixels across, not four.
+    graph->Line(0, 10, 1000, 10, Red);
+    const QPoint after = graph->toClientPixels(500, 10).toPoint();
+    QCOMPARE(countColour(graph->image(), Red, QRect(2 * after.x(), 2 * after.y() - 2, 1, 6)), 2);
+
+    // Back on the first screen, both lines are still there.
+    graph->windowHandle()->setScreen(screens[0]);
+    QTRY_COMPARE(graph->image().size(), client);
+    QCOMPARE(graph->image().pixelColor(before), Red);
+    QCOMPARE(graph->image().pixelColor(after), Red);
+}
+
+QTEST_MAIN(tst_HighDpi)
+#include "tst_high_dpi.moc"

@@ -31,6 +31,7 @@ private slots:
     void nestedStartRunsOnTheSharedState();
     void outerRunCountsOnAfterNestedExhaustion();
     void runsNestOnlyThreeDeep();
+    void outerRunDropsACloseOfNoLength();
     void waitAcrossMidnightEnds();
     void newRunStartsFromClearedArrays();
 
@@ -276,6 +277,46 @@ void tst_DecayRun::runsNestOnlyThreeDeep()
     };
     QTest::mouseClick(form().Command1, Qt::LeftButton);
     QCOMPARE(deepest, Form1::MostRunsAtOnce);
+    QCOMPARE(form().runsGoingOn(), 0);
+}
+
+void tst_DecayRun::outerRunDropsACloseOfNoLength()
+{
+    // A nested run closes an interval at its first second and exhausts; the
+    // outer run then reaches its own first second with a request pending.
+    fixture.chooseIsotopeByKeys(0);
+    enum { Outer, Nested, Back } phase = Outer;
+    long drawsBack = 0;
+    fixture.services.onPump = [&](long) {
+        RunState& state = form().State;
+        if (phase == Outer && fixture.services.draws == DrawsOfAFullTick) {
+            phase = Nested;
+            fixture.chooseIsotopeByKeys(1);
+            QTest::mouseClick(form().Command1, Qt::LeftButton);
+            phase = Back;
+            drawsBack = fixture.services.draws;
+            QCOMPARE(state.IntervalCount, std::int16_t(1));
+            state.EmptyRequested = True; // served at the outer run's first second
+        } else if (phase == Nested) {
+            if (state.IntervalCount == 0) {
+                state.EmptyRequested = True;
+            } else {
+                fixture.services.nextRandom = [] { return 0.0f; }; // exhausts the nested run
+            }
+        } else if (phase == Back) {
+            fixture.services.nextRandom = [] { return 0.5f; };
+            // Past the outer run's first second, which came 19 ticks on.
+            if (fixture.services.draws > drawsBack + 22 * DrawsOfAFullTick)
+                state.FinishRequested = True;
+        }
+    };
+    QTest::mouseClick(form().Command1, Qt::LeftButton);
+    const RunState& state = form().State;
+    // Both ran to their first second; the outer close would have had no length.
+    QCOMPARE(form().Label2->text(), QString("1  s"));
+    QCOMPARE(state.IntervalCount, std::int16_t(1));
+    QCOMPARE(state.EmptyRequested, False);
+    QCOMPARE(form().Combo2->count(), 1);
     QCOMPARE(form().runsGoingOn(), 0);
 }
 

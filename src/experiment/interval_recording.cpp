@@ -15,6 +15,13 @@ void Form1::CloseInterval(DecayRunLocals& run)
         State.EmptyRequested = False;
         return;
     }
+    // A run nested inside this one shares the arrays but keeps its own clock:
+    // it may have closed the open interval at this very second, or later. An
+    // interval of no length has no rate; the request is dropped the same way.
+    if (!(run.SimTime > State.EmptyTime[State.IntervalCount])) {
+        State.EmptyRequested = False;
+        return;
+    }
 
     const int n = ++State.IntervalCount;
     State.EmptyTime[n] = run.SimTime;

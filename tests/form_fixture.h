@@ -59,6 +59,22 @@ struct FormFixture {
         QTRY_VERIFY(!view->window()->isVisible());
     }
 
+    // A run of the isotope whose first interval closes at the first whole
+    // second with `counts` counts, which frames the graph; FINISH right after.
+    void runToFirstClose(int isotope, int counts)
+    {
+        chooseIsotopeByKeys(isotope);
+        services.nextRandom = [n = 0, counts]() mutable { return n++ < counts ? 0.0f : 0.5f; };
+        services.onPump = [this](long) {
+            if (form->State.IntervalCount == 0)
+                form->State.EmptyRequested = True; // as EMPTY COUNTER sets it
+            else if (form->State.FinishRequested != True)
+                form->Command3_Click();
+        };
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        services.onPump = nullptr;
+    }
+
     // The enabled state of START, EMPTY COUNTER, FINISH and FIT, as "1001".
     QString buttons() const
     {

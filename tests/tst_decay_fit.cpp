@@ -4,6 +4,7 @@
 #include "analysis/decay_fit_arithmetic.h"
 #include "form_fixture.h"
 #include "graph/plot_surface.h"
+#include "image_probe.h"
 
 #include <QLabel>
 
@@ -20,15 +21,6 @@ struct Interval {
     std::int16_t count;
 };
 using Intervals = QList<Interval>;
-
-int countColour(const QImage& image, const QColor& colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
-}
 
 // A falling rate, sampled every 50 s from 45·exp(-0.00453 t), counts to match.
 Intervals fallingRun()
@@ -68,17 +60,7 @@ private:
 void tst_DecayFit::init()
 {
     fixture.open();
-    fixture.chooseIsotopeByKeys(0);
-    fixture.services.nextRandom = [n = 0]() mutable { return n++ < 45 ? 0.0f : 0.5f; };
-    fixture.services.onPump = [&](long) {
-        RunState& state = form().State;
-        if (state.IntervalCount == 0)
-            state.EmptyRequested = True;
-        else
-            form().Command3_Click();
-    };
-    QTest::mouseClick(form().Command1, Qt::LeftButton);
-    fixture.services.onPump = nullptr;
+    fixture.runToFirstClose(0, 45);
     QCOMPARE(form().State.YMax, std::int16_t(49));
     QCOMPARE(fixture.buttons(), QString("0011"));
 }

@@ -32,8 +32,6 @@ private slots:
     void longAxesDoNotOverflowThePixelSize();
 
 private:
-    // A run whose first interval closes at the 1st second with `counts` counts.
-    void firstCloseWith(int isotope, int counts);
     int column(double x) const { return qRound(form().Picture1->toClientPixels(x, 0).x()); }
     int row(double y) const { return qRound(form().Picture1->toClientPixels(0, y).y()); }
     const QImage& image() const { return form().Picture1->image(); }
@@ -41,24 +39,9 @@ private:
     FormFixture fixture;
 };
 
-void tst_GraphFrame::firstCloseWith(int isotope, int counts)
-{
-    fixture.chooseIsotopeByKeys(isotope);
-    fixture.services.nextRandom = [n = 0, counts]() mutable { return n++ < counts ? 0.0f : 0.5f; };
-    fixture.services.onPump = [&](long) {
-        RunState& state = form().State;
-        if (state.IntervalCount == 0)
-            state.EmptyRequested = True;
-        else
-            state.FinishRequested = True;
-    };
-    QTest::mouseClick(form().Command1, Qt::LeftButton);
-    fixture.services.onPump = nullptr;
-}
-
 void tst_GraphFrame::pixelSizesFollowTheAxes()
 {
-    firstCloseWith(0, 45); // 44.999996 counts/s: YMax 49
+    fixture.runToFirstClose(0, 45); // 44.999996 counts/s: YMax 49
     QCOMPARE(form().State.YMax, std::int16_t(49));
     QCOMPARE(form().State.PixelX, float(15000.0 / 9405.0)); // 1.5949 s a pixel
     QCOMPARE(form().State.PixelY, 0.105f);                  // 735 / 7000
@@ -66,7 +49,7 @@ void tst_GraphFrame::pixelSizesFollowTheAxes()
 
 void tst_GraphFrame::gridLinesStopAtTheAxisEnds()
 {
-    firstCloseWith(0, 45);
+    fixture.runToFirstClose(0, 45);
     // Along a row between two rate grid lines: the grey verticals at 50, 100,
     // … 1000, the last in the last column of the graph.
     QList<int> verticals;
@@ -93,7 +76,7 @@ void tst_GraphFrame::gridLinesStopAtTheAxisEnds()
 
 void tst_GraphFrame::ticksCrossTheAxesInBlack()
 {
-    firstCloseWith(0, 45);
+    fixture.runToFirstClose(0, 45);
     // A tick runs 3 pixels either side of its axis, drawn after its grid line.
     for (int dx : {-3, -1, 1, 3})
         QCOMPARE(image().pixelColor(column(0) + dx, row(10)), Black);
@@ -106,7 +89,7 @@ void tst_GraphFrame::ticksCrossTheAxesInBlack()
 
 void tst_GraphFrame::valueLabelsAndTitlesArePlacedInGraphUnits()
 {
-    firstCloseWith(0, 45);
+    fixture.runToFirstClose(0, 45);
     const QPoint origin = form().Picture1->contentsRect().topLeft();
     const double pixelX = form().State.PixelX;
     const double pixelY = form().State.PixelY;
@@ -137,7 +120,7 @@ void tst_GraphFrame::valueLabelsAndTitlesArePlacedInGraphUnits()
 
 void tst_GraphFrame::noRateGridBelowOneStep()
 {
-    firstCloseWith(4, 1); // Tm174, one count: YMax 1, below the step of 2
+    fixture.runToFirstClose(4, 1); // Tm174, one count: YMax 1, below the step of 2
     QCOMPARE(form().State.YMax, std::int16_t(1));
     for (int y = 0; y < row(0) - 1; ++y) {
         QVERIFY(image().pixelColor(column(25), y) != Grey);
@@ -150,9 +133,9 @@ void tst_GraphFrame::noRateGridBelowOneStep()
 
 void tst_GraphFrame::frameLinesStayOnePixelAfterWidePoints()
 {
-    firstCloseWith(0, 45);
+    fixture.runToFirstClose(0, 45);
     QCOMPARE(form().Picture1->DrawWidth(), 4); // the point was drawn 4 pixels wide
-    firstCloseWith(2, 45); // the next run's frame
+    fixture.runToFirstClose(2, 45); // the next run's frame
     QCOMPARE(form().State.XMax, std::int16_t(500));
     const int y = row(10);
     QCOMPARE(image().pixelColor(column(25), y), Grey);

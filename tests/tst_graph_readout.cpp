@@ -39,16 +39,7 @@ private:
 
 void tst_GraphReadout::fittedRun()
 {
-    fixture.chooseIsotopeByKeys(0);
-    fixture.services.nextRandom = [n = 0]() mutable { return n++ < 45 ? 0.0f : 0.5f; };
-    fixture.services.onPump = [&](long) {
-        if (form().State.IntervalCount == 0)
-            form().State.EmptyRequested = True;
-        else
-            form().Command3_Click();
-    };
-    QTest::mouseClick(form().Command1, Qt::LeftButton);
-    fixture.services.onPump = nullptr;
+    fixture.runToFirstClose(0, 45);
     RunState& state = form().State;
     state.IntervalCount = 8;
     for (int i = 0; i < 8; ++i) {

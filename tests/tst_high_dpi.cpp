@@ -3,6 +3,7 @@
 // pixels in the same places, and a graph that follows its window to a screen
 // of another ratio without losing its drawing.
 #include "graph/plot_surface.h"
+#include "image_probe.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -38,15 +39,6 @@ Scene drawScene(const QString& scale, const QString& folder)
     if (!child.waitForFinished(30000) || child.exitCode() != 0)
         qWarning() << "the scene at scale" << scale << "failed:" << child.readAllStandardError();
     return {QImage(file), QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n')};
-}
-
-int countColour(const QImage& image, const QColor& colour, QRect area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
 }
 
 } // namespace

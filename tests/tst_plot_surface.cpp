@@ -3,6 +3,7 @@
 #include "app/checked_arithmetic.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
+#include "image_probe.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,15 +13,6 @@
 namespace {
 
 const QColor Red(255, 0, 0);
-
-int countPixels(const QImage& image, QColor colour, QRect area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
-}
 
 } // namespace
 
@@ -88,15 +80,15 @@ void tst_PlotSurface::dashedLineHasGaps()
         inDash = red;
     }
     QVERIFY2(dashes > 20, qPrintable(QString::number(dashes)));
-    const int lit = countPixels(surface->image(), Red, QRect(from, row, to - from, 1));
+    const int lit = countColour(surface->image(), Red, QRect(from, row, to - from, 1));
     QVERIFY(lit > (to - from) / 3 && lit < (to - from) * 5 / 6);
     // One pixel wide.
-    QCOMPARE(countPixels(surface->image(), Red, QRect(from, row - 2, to - from, 2)), 0);
+    QCOMPARE(countColour(surface->image(), Red, QRect(from, row - 2, to - from, 2)), 0);
 
     surface->setDrawStyle(0);
     surface->Line(0, 10, 1000, 10, Red);
     const int solidRow = qRound(surface->toClientPixels(0, 10).y());
-    QCOMPARE(countPixels(surface->image(), Red, QRect(from + 1, solidRow, to - from - 2, 1)),
+    QCOMPARE(countColour(surface->image(), Red, QRect(from + 1, solidRow, to - from - 2, 1)),
              to - from - 2);
 }
 
@@ -105,13 +97,13 @@ void tst_PlotSurface::wideSetIsADot()
     surface->setDrawWidth(4);
     surface->PSet(500, 20, Qt::black);
     const QPoint centre = surface->toClientPixels(500, 20).toPoint();
-    const int lit = countPixels(surface->image(), Qt::black, QRect(centre - QPoint(4, 4), QSize(9, 9)));
+    const int lit = countColour(surface->image(), Qt::black, QRect(centre - QPoint(4, 4), QSize(9, 9)));
     QVERIFY2(lit >= 9 && lit <= 20, qPrintable(QString::number(lit)));
 
     surface->setDrawWidth(1);
     surface->PSet(200, 20, Qt::black);
     const QPoint single = surface->toClientPixels(200, 20).toPoint();
-    QCOMPARE(countPixels(surface->image(), Qt::black, QRect(single - QPoint(4, 4), QSize(9, 9))), 1);
+    QCOMPARE(countColour(surface->image(), Qt::black, QRect(single - QPoint(4, 4), QSize(9, 9))), 1);
 }
 
 void tst_PlotSurface::drawingSurvivesRepaintAndHiding()
@@ -136,7 +128,7 @@ void tst_PlotSurface::clsErasesButKeepsScalePenAndLabels()
     surface->setDrawStyle(1);
     surface->PSet(500, 20, Red);
     surface->Cls();
-    QCOMPARE(countPixels(surface->image(), Red, surface->image().rect()), 0);
+    QCOMPARE(countColour(surface->image(), Red, surface->image().rect()), 0);
     QCOMPARE(surface->DrawWidth(), 4);
     QCOMPARE(surface->DrawStyle(), 1);
     QCOMPARE(surface->toClientPixels(-25, 40), QPointF(0, 0));
@@ -189,7 +181,7 @@ void tst_PlotSurface::farCoordinatesAreRefused()
         surface->setDrawStyle(1);
         surface->Line(0, 20, x, y, Red);
         surface->PSet(x, y, Red);
-        QVERIFY(countPixels(surface->image(), Red, surface->image().rect()) > 0);
+        QVERIFY(countColour(surface->image(), Red, surface->image().rect()) > 0);
     }
 }
 

@@ -173,10 +173,11 @@ void tst_DecayFit::failuresStopAtTheirStep_data()
     // The flat curve is drawn, then the half-life divides by zero.
     QTest::addRow("slope exactly zero")
         << Intervals{{15, 3, 90}, {45, 3, 90}, {75, 3, 90}} << true << true << false << 0;
-    // A slope of a rounding residue: the marks would lie thousands of screens
-    // away, and the surface refuses to draw them; the style stays dashed.
+    // A slope of a rounding residue (one float step over 1000 s): the marks
+    // would lie millions of screens away, and the surface refuses to draw
+    // them; the style stays dashed.
     QTest::addRow("marks too far to draw")
-        << Intervals{{10, 10.0f, 100}, {30, std::nextafter(10.0f, 11.0f), 100}} << true << true
+        << Intervals{{10, 10.0f, 100}, {1010, std::nextafter(10.0f, 11.0f), 100}} << true << true
         << true << 1;
 }
 
@@ -203,7 +204,7 @@ void tst_DecayFit::failuresStopAtTheirStep()
     QCOMPARE(state.FitA != 11 || state.FitB != -0.5f, storesAB);
     QCOMPARE(state.FitHalfLife != 1.5f, storesHalfLife);
     if (storesHalfLife)
-        QVERIFY(std::fabs(state.FitHalfLife) > 1e6);
+        QVERIFY(std::fabs(state.FitHalfLife) > 1e9);
     // The shortest of these curves still spans some 30 pixels.
     QCOMPARE(countColour(form().Picture1->image(), Blue) > 20, drawsCurve);
     QCOMPARE(countColour(form().Picture1->image(), Magenta), 0);

@@ -162,6 +162,7 @@ void tst_PlotSurface::farCoordinatesAreRefused_data()
     QTest::addColumn<bool>("refused");
     QTest::addRow("just outside is clipped") << 1500.0 << -30.0 << false;
     QTest::addRow("a hundred screens away is clipped") << 100000.0 << 20.0 << false;
+    QTest::addRow("ten million pixels away is clipped") << 1.5e7 << 20.0 << false;
     QTest::addRow("far beyond any screen") << 1.0e12 << 20.0 << true;
     QTest::addRow("far below") << 500.0 << -1.0e9 << true;
     QTest::addRow("NaN") << std::nan("") << 20.0 << true;

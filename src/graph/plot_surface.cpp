@@ -14,9 +14,10 @@ namespace {
 constexpr int BorderPixels = 2;
 
 // Coordinates further than this many pixels outside the client area are
-// refused rather than drawn: far beyond anything on screen, and well inside
-// the range the painter handles exactly.
-constexpr double FarthestPixel = 1.0e6;
+// refused rather than drawn: far beyond anything a run draws (its rates stay
+// within some 10^7 pixels of even the flattest rate axis), and what is drawn
+// is first cut to the client area, so the painter never sees them.
+constexpr double FarthestPixel = 1.0e9;
 
 std::int16_t buttonCode(Qt::MouseButton button)
 {
@@ -173,6 +174,11 @@ void PlotSurface::Line(double x1, double y1, double x2, double y2, QColor colour
 void PlotSurface::PSet(double x, double y, QColor colour)
 {
     const QPointF centre = checkedPixels(x, y);
+    const double reach = m_drawWidth;
+    const QSizeF client = m_image.deviceIndependentSize();
+    if (centre.x() < -reach || centre.y() < -reach || centre.x() > client.width() + reach
+        || centre.y() > client.height() + reach)
+        return; // outside the graph: not shown
     QPainter painter(&m_image);
     if (m_drawWidth <= 1) {
         painter.setPen(colour);

@@ -1,0 +1,87 @@
+#include "whole_experiment.h"
+
+#include "app/choice_combo_box.h"
+#include "app/form1.h"
+#include "app/isotope_table.h"
+
+#include <QLabel>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+constexpr long TicksPerSecond = 20;
+// A clock reading moves the clock on by more than the 0.01 s a tick waits at
+// least, at any time of day, so no wait pumps: every pump of the run outside
+// EMPTY COUNTER's own is the top of a tick.
+constexpr double ClockStep = 0.02;
+constexpr double ClockStart = 36000;
+
+} // namespace
+
+WholeExperiment::WholeExperiment()
+{
+    m_services.clockStep = ClockStep;
+    m_services.nextRandom = [this] { return nextUniform(); };
+    // Hidden: the handlers work the same, and nothing is repainted at every tick.
+    m_form = std::make_unique<Form1>(m_services);
+}
+
+WholeExperiment::~WholeExperiment() = default;
+
+float WholeExperiment::nextUniform()
+{
+    std::uint64_t z = (m_randomState += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    // The top 24 bits: uniform on the multiples of 2^-24 in [0, 1).
+    return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
+}
+
+ExperimentResult WholeExperiment::run(int row, std::uint32_t seed, int intervalSeconds,
+                                      double halfLives)
+{
+    Form1& form = *m_form;
+    m_randomState = seed;
+    m_services.clock = ClockStart;
+    m_services.messages.clear();
+
+    // The choice as the list reports it.
+    form.Combo1->setCurrentIndex(row);
+    form.Combo1_Click();
+
+    const long ticksToRun = std::lround(halfLives * IsotopeTable[row].HalfLife * TicksPerSecond);
+    const long ticksPerInterval = intervalSeconds * TicksPerSecond;
+    long ticksBegun = 0;
+    bool insideEmptyCounter = false;
+    m_services.onPump = [&](long) {
+        if (insideEmptyCounter)
+            return;
+        ++ticksBegun;
+        if (ticksBegun - 1 == ticksToRun) {
+            form.Command3_Click(); // FINISH, read straight after this pump
+        } else if (ticksBegun % ticksPerInterval == 0) {
+            // In the last tick of the interval, so that it closes at its end.
+            insideEmptyCounter = true;
+            form.Command2_Click();
+            insideEmptyCounter = false;
+        }
+    };
+    form.Command1_Click();
+    m_services.onPump = nullptr;
+
+    ExperimentResult result;
+    result.intervals = form.State.IntervalCount;
+    const std::size_t messagesBefore = m_services.messages.size();
+    form.Command5_Click();
+    result.fitted = m_services.messages.size() == messagesBefore;
+    if (result.fitted) {
+        const QStringList shown = form.Label5->text().split(QStringLiteral(" +- "));
+        result.fittedHalfLife = form.State.FitHalfLife;
+        result.shownHalfLife = shown.value(0).toDouble();
+        result.shownSigma = shown.value(1).toDouble();
+    }
+    return result;
+}

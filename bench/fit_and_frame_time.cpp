@@ -109,10 +109,10 @@ int main(int argc, char* argv[])
     std::printf("FIT over %d intervals of a Ba137 run:\n", fitted.intervals);
     printFigure("FIT with its drawing, median", median(fits) * 1e3, "ms", "(goal < 2 ms)");
     printFigure("FIT with its drawing and the repaint, median", median(fitsShown) * 1e3, "ms");
-    printFigure("first close of a run (scale, frame, point), median", median(firstCloses) * 1e3,
-                "ms");
+    printFigure(
+        "first close of a run (scale, frame, point), median", median(firstCloses) * 1e3, "ms");
     printFigure("later close (point, bar, report line), median", median(laterCloses) * 1e3, "ms");
     printFigure("DrawAxes, first close less a later one",
-                (median(firstCloses) - median(laterCloses)) * 1e3, "ms", "(goal < 2 ms)");
+        (median(firstCloses) - median(laterCloses)) * 1e3, "ms", "(goal < 2 ms)");
     return 0;
 }

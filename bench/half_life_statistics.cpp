@@ -22,9 +22,9 @@ struct Statistics {
     int failedFits = 0;
     double mean = 0;
     double standardError = 0;
-    double spread = 0;    // standard deviation of the fitted half-lives
+    double spread = 0; // standard deviation of the fitted half-lives
     double meanSigma = 0; // mean of the uncertainty FIT shows
-    double coverage = 0;  // share of runs whose T +- sigma holds the nominal value
+    double coverage = 0; // share of runs whose T +- sigma holds the nominal value
 };
 
 Statistics measure(WholeExperiment& experiment, int row, int runs, std::uint32_t seed)
@@ -86,17 +86,16 @@ int main(int argc, char* argv[])
 
     if (header)
         std::printf("%-8s %8s %9s %8s %9s %8s %9s %9s %6s\n", "isotope", "nominal", "mean fit",
-                    "std err", "rel bias", "sd", "mean +-", "coverage", "runs");
+            "std err", "rel bias", "sd", "mean +-", "coverage", "runs");
     if (!rowsToo)
         return 0;
     WholeExperiment experiment;
     for (int row : rows) {
         // Each isotope its own seeds, so that a row can be run on its own.
-        const Statistics s =
-            measure(experiment, row, runs, seed + 100000u * static_cast<std::uint32_t>(row));
+        const Statistics s
+            = measure(experiment, row, runs, seed + 100000u * static_cast<std::uint32_t>(row));
         const double nominal = IsotopeTable[row].HalfLife;
-        std::printf(
-            "%-8s %8.1f %9.2f %8.2f %8.2f%% %8.2f %9.2f %8.1f%% %6d%s\n",
+        std::printf("%-8s %8.1f %9.2f %8.2f %8.2f%% %8.2f %9.2f %8.1f%% %6d%s\n",
             std::string(IsotopeTable[row].ListText).c_str(), nominal, s.mean, s.standardError,
             100 * (s.mean - nominal) / nominal, s.spread, s.meanSigma, 100 * s.coverage, s.runs,
             s.failedFits ? (" (" + std::to_string(s.failedFits) + " fits failed)").c_str() : "");

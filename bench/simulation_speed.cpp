@@ -18,7 +18,7 @@ namespace {
 
 constexpr int SimulatedSeconds = 60;
 constexpr int TicksPerSecond = 20;
-constexpr double TickLength = 0.05;   // simulated seconds
+constexpr double TickLength = 0.05; // simulated seconds
 constexpr double ShortestWait = 0.01; // wall-clock seconds
 
 // The clock reading is a float of seconds since midnight, taken from a
@@ -58,13 +58,13 @@ int main(int argc, char* argv[])
     const QTime now = QTime::currentTime();
     const auto began = std::chrono::steady_clock::now();
     window.Command1_Click();
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double wall
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
     const double step = clockStep(now.msecsSinceStartOfDay() / 1000.0);
     char atTime[80];
     std::snprintf(atTime, sizeof atTime, "limit of the clock's %.3f ms step at %s", step * 1e3,
-                  qPrintable(now.toString(QStringLiteral("HH:mm"))));
+        qPrintable(now.toString(QStringLiteral("HH:mm"))));
     printFigure("simulated seconds per wall-clock second", SimulatedSeconds / wall, "s/s");
     printFigure("limit of the 0.01 s shortest tick", TickLength / ShortestWait, "s/s");
     printFigure(atTime, TickLength / shortestTickAtResolution(step), "s/s");

@@ -32,7 +32,7 @@ protected:
         if (event->type() == QEvent::Paint && paintedAtRealtimeNs == 0) {
             paintedAt = Clock::now();
             paintedAtRealtimeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                      std::chrono::system_clock::now().time_since_epoch())
+                std::chrono::system_clock::now().time_since_epoch())
                                       .count();
             // Leaves the loop without closing the window: closing it ends the program.
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
@@ -71,16 +71,16 @@ int main(int argc, char* argv[])
     // The launching shell passes the wall-clock time at which it started us,
     // so that loading the libraries counts too.
     const char* launched = std::getenv("KORVELIX_LAUNCH_NS");
-    const double fromLaunch =
-        launched ? (firstPaint.paintedAtRealtimeNs - std::atoll(launched)) / 1e6 : -1;
+    const double fromLaunch
+        = launched ? (firstPaint.paintedAtRealtimeNs - std::atoll(launched)) / 1e6 : -1;
     const double peakMb = peakResidentKb() / 1024.0;
     if (argc > 1 && !std::strcmp(argv[1], "--raw")) {
         std::printf("%.3f %.3f %.3f\n", fromLaunch, fromMain * 1e3, peakMb);
         return 0;
     }
     if (launched)
-        printFigure("start-up, launch to first painted window", fromLaunch, "ms",
-                    "(goal < 300 ms)");
+        printFigure(
+            "start-up, launch to first painted window", fromLaunch, "ms", "(goal < 300 ms)");
     printFigure("start-up, main() to first painted window", fromMain * 1e3, "ms");
     printFigure("peak resident memory (VmHWM)", peakMb, "MB", "(goal < 80 MB)");
     return 0;

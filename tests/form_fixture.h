@@ -79,10 +79,10 @@ struct FormFixture {
     QString buttons() const
     {
         QString state;
-        for (QPushButton* button : {static_cast<QPushButton*>(form->Command1),
-                                    static_cast<QPushButton*>(form->Command2),
-                                    static_cast<QPushButton*>(form->Command3),
-                                    static_cast<QPushButton*>(form->Command5)})
+        for (QPushButton* button :
+            {static_cast<QPushButton*>(form->Command1), static_cast<QPushButton*>(form->Command2),
+                static_cast<QPushButton*>(form->Command3),
+                static_cast<QPushButton*>(form->Command5)})
             state += button->isEnabled() ? '1' : '0';
         return state;
     }

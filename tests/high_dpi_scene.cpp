@@ -27,7 +27,7 @@ void printLayout(Form1& form)
             continue; // the lists' drop-downs, which are not open
         const QRect place = widget->geometry();
         std::printf("%s %d,%d %dx%d font %d\n", widget->metaObject()->className(), place.x(),
-                    place.y(), place.width(), place.height(), widget->font().pixelSize());
+            place.y(), place.width(), place.height(), widget->font().pixelSize());
     }
 }
 
@@ -39,8 +39,8 @@ void pressAt(Form1& form, double x, double y)
     const QPoint at = graph.mapTo(&form, client + graph.contentsRect().topLeft());
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, at);
     std::printf("press at %d,%d: readout \"%s\" at %d,%d, %s\n", at.x(), at.y(),
-                qPrintable(form.Label10->text()), form.Label10->x(), form.Label10->y(),
-                form.Label10->isVisible() ? "shown" : "hidden");
+        qPrintable(form.Label10->text()), form.Label10->x(), form.Label10->y(),
+        form.Label10->isVisible() ? "shown" : "hidden");
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
 }
 
@@ -84,14 +84,14 @@ int main(int argc, char* argv[])
     form.Command5_Click();
 
     QObject::connect(form.Picture1, &PlotSurface::MouseDown,
-                     [](std::int16_t button, std::int16_t, float x, float y) {
-                         std::printf("MouseDown %d at %.9g, %.9g\n", button, x, y);
-                     });
+        [](std::int16_t button, std::int16_t, float x, float y) {
+            std::printf("MouseDown %d at %.9g, %.9g\n", button, x, y);
+        });
     printLayout(form);
     std::printf("result %s\n", qPrintable(form.Label5->text()));
     pressAt(form, 200, state.FitA * std::exp(state.FitB * 200.0)); // on the curve
-    pressAt(form, 3.2, 25.3);                                       // by the rate axis
-    pressAt(form, 500, 30);                                         // far from everything
+    pressAt(form, 3.2, 25.3); // by the rate axis
+    pressAt(form, 500, 30); // far from everything
 
     return form.Picture1->image().save(QString::fromLocal8Bit(argv[1])) ? 0 : 4;
 }

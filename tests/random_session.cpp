@@ -56,8 +56,8 @@ struct Plan {
     double clockStart;
     double clockStep;
     double actionChance; // that a pump brings an action
-    int steps;           // actions between runs
-    bool marathon;       // one long run that closes two hundred intervals and more
+    int steps; // actions between runs
+    bool marathon; // one long run that closes two hundred intervals and more
     ScreenSize screen;
     bool shown; // painted offscreen, with keyboard focus, or hidden
 
@@ -94,10 +94,10 @@ struct Plan {
 
 class RandomSession {
 public:
-    explicit RandomSession(std::uint64_t seed)
-        : m_plan(seed), m_driver(seed ^ 0x5DEECE66Dull, m_plan.clockStart, m_plan.clockStep,
-                                 m_plan.screen, m_plan.shown),
-          m_random(m_driver.random())
+    explicit RandomSession(std::uint64_t seed) :
+        m_plan(seed), m_driver(seed ^ 0x5DEECE66Dull, m_plan.clockStart, m_plan.clockStep,
+                          m_plan.screen, m_plan.shown),
+        m_random(m_driver.random())
     {
         m_driver.scriptNextRun = [this] { return scriptRun(); };
         m_driver.duringRun = [this] { actDuringRun(); };
@@ -171,8 +171,8 @@ void RandomSession::actDuringRun()
     // FINISH, or EMPTY COUNTER first where FINISH is off. Not EMPTY COUNTER
     // again from inside its own pump, though, which would never end.
     if (m_driver.runsGoingOn() > 0 && m_driver.innermostPumps() > m_driver.innermostBudget()) {
-        const bool insideEmptyCounter =
-            !m_emptyCounterAt.empty() && m_emptyCounterAt.back() == m_driver.runsGoingOn();
+        const bool insideEmptyCounter
+            = !m_emptyCounterAt.empty() && m_emptyCounterAt.back() == m_driver.runsGoingOn();
         if (m_driver.form().Command3->isEnabled())
             act(Act::Finish);
         else if (m_driver.form().Command2->isEnabled() && !insideEmptyCounter)
@@ -224,8 +224,8 @@ void RandomSession::act(Act action)
         if (m_driver.graphHeld()) {
             m_driver.releaseGraph(randomGraphPoint());
         } else {
-            static constexpr std::array<Qt::MouseButton, 3> buttons{Qt::LeftButton, Qt::RightButton,
-                                                                    Qt::MiddleButton};
+            static constexpr std::array<Qt::MouseButton, 3> buttons{
+                Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
             static constexpr std::array<Qt::KeyboardModifiers::enum_type, 4> modifiers{
                 Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
             m_driver.pressGraph(randomGraphPoint(), buttons[below(3)], modifiers[below(4)]);
@@ -234,12 +234,12 @@ void RandomSession::act(Act action)
         }
         break;
     case Act::Typing:
-        m_driver.typeInto(uniform() < 0.7 ? form.Combo1 : form.Combo2, randomText(),
-                          uniform() < 0.5);
+        m_driver.typeInto(
+            uniform() < 0.7 ? form.Combo1 : form.Combo2, randomText(), uniform() < 0.5);
         break;
     case Act::Wheel:
         m_driver.turnWheel(uniform() < 0.7 ? form.Combo1 : form.Combo2,
-                           (1 + below(3)) * (uniform() < 0.5 ? 1 : -1));
+            (1 + below(3)) * (uniform() < 0.5 ? 1 : -1));
         break;
     case Act::Quit:
         m_driver.pressQuit();
@@ -249,22 +249,15 @@ void RandomSession::act(Act action)
 QString RandomSession::randomText()
 {
     // What a user might type on purpose: a list entry or a report line.
-    static const std::array<const char*, 7> entries{"Ba137", "Bi 211",  "Pb 201",    "Al28",
-                                                    "Tm174", "ISOTOPE", "5       37"};
+    static const std::array<const char*, 7> entries{
+        "Ba137", "Bi 211", "Pb 201", "Al28", "Tm174", "ISOTOPE", "5       37"};
     if (uniform() < 0.2)
         return QString::fromLatin1(entries[below(static_cast<int>(entries.size()))]);
     // Printable ASCII, Latin-1, Greek, Cyrillic, Hebrew, Arabic, combining
     // marks, symbols, CJK, and faces outside the basic plane.
-    static constexpr std::array<std::array<char32_t, 2>, 10> blocks{{{0x20, 0x7E},
-                                                                     {0xA0, 0xFF},
-                                                                     {0x391, 0x3C9},
-                                                                     {0x410, 0x44F},
-                                                                     {0x5D0, 0x5EA},
-                                                                     {0x627, 0x64A},
-                                                                     {0x300, 0x36F},
-                                                                     {0x2600, 0x26FF},
-                                                                     {0x4E00, 0x4FFF},
-                                                                     {0x1F600, 0x1F64F}}};
+    static constexpr std::array<std::array<char32_t, 2>, 10> blocks{
+        {{0x20, 0x7E}, {0xA0, 0xFF}, {0x391, 0x3C9}, {0x410, 0x44F}, {0x5D0, 0x5EA}, {0x627, 0x64A},
+            {0x300, 0x36F}, {0x2600, 0x26FF}, {0x4E00, 0x4FFF}, {0x1F600, 0x1F64F}}};
     QString text;
     const int length = 1 + below(40);
     for (int i = 0; i < length; ++i) {

@@ -74,7 +74,7 @@ public:
     std::function<float()> nextRandom;
     std::function<void(const std::string&)> onMessage;
     double clockStep = 0.004; // seconds the clock moves at each reading
-    double clock = 36000.0;   // ten in the morning; read as a 32-bit float
+    double clock = 36000.0; // ten in the morning; read as a 32-bit float
     ScreenSize screen{1024, 768};
     std::mt19937 generator{20261212};
 

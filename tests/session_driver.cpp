@@ -38,7 +38,7 @@ std::string describe(const char* format, auto... values)
 ButtonStates shownButtons(const Form1& form)
 {
     return {form.Command1->isEnabled(), form.Command2->isEnabled(), form.Command3->isEnabled(),
-            form.Command5->isEnabled()};
+        form.Command5->isEnabled()};
 }
 
 // The decay probability of a run on an isotope of this half-life, worked out
@@ -50,9 +50,10 @@ double decayProbability(float halfLife)
 
 } // namespace
 
-SessionDriver::SessionDriver(std::uint64_t seed, double clockStart, double clockStep,
-                             ScreenSize screen, bool shown)
-    : m_model(Form1::MostRunsAtOnce), m_random(seed)
+SessionDriver::SessionDriver(
+    std::uint64_t seed, double clockStart, double clockStep, ScreenSize screen, bool shown) :
+    m_model(Form1::MostRunsAtOnce),
+    m_random(seed)
 {
     m_services.screen = screen;
     m_services.clock = clockStart;
@@ -180,8 +181,8 @@ void SessionDriver::pressStart()
         deepestNesting = std::max(deepestNesting, runsGoingOn());
         note(describe("START: run %d (%s, drain to %ld, then %g a draw, all from pump %ld on, "
                       "budget %ld pumps)",
-                      runsGoingOn(), script.uniform ? "uniform draws" : "scripted draws",
-                      script.drainTo, chance, script.exhaustAfterPumps, script.pumpBudget));
+            runsGoingOn(), script.uniform ? "uniform draws" : "scripted draws", script.drainTo,
+            chance, script.exhaustAfterPumps, script.pumpBudget));
     } else {
         note(outcome == StartOutcome::Refused ? "START: refused" : "START: no isotope");
     }
@@ -322,7 +323,7 @@ void SessionDriver::typeInto(ChoiceComboBox* box, const QString& text, bool leav
 {
     const bool isotopeList = box == m_form->Combo1;
     note(describe("%d characters typed into the %s list, then %s", int(text.size()),
-                  isotopeList ? "isotope" : "report", leaveByTab ? "Tab" : "Enter"));
+        isotopeList ? "isotope" : "report", leaveByTab ? "Tab" : "Enter"));
     box->setFocus();
     if (m_random() & 1)
         box->lineEdit()->selectAll();
@@ -341,7 +342,7 @@ void SessionDriver::turnWheel(ChoiceComboBox* box, int steps)
     note(describe("wheel turned %d over a list", steps));
     const QPointF at(5, 5);
     QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(box, &wheel);
     check("after turning the wheel");
 }
@@ -414,12 +415,12 @@ void SessionDriver::checkIntervals()
     }
     if (counted != m_model.decaysSinceClear())
         fail(describe("the intervals hold %ld counts, the run drew %ld decays", counted,
-                      m_model.decaysSinceClear()));
+            m_model.decaysSinceClear()));
     if (state.EmptyTime[0] != 0)
         fail("the first interval does not begin at 0");
     for (int k = 0; k < n; ++k) {
-        const float length =
-            static_cast<float>(static_cast<double>(state.EmptyTime[k + 1]) - state.EmptyTime[k]);
+        const float length
+            = static_cast<float>(static_cast<double>(state.EmptyTime[k + 1]) - state.EmptyTime[k]);
         if (length == 0)
             fail(describe("interval %d has no length", k));
         // Closes lie whole simulated seconds apart, also where an outer run
@@ -448,19 +449,19 @@ void SessionDriver::check(const char* where)
         fail(describe("IntervalCount is %d", int(state.IntervalCount)));
     if (form.runsGoingOn() != m_model.runsGoingOn())
         fail(describe("%d runs going on, the model has %d %s", form.runsGoingOn(),
-                      m_model.runsGoingOn(), where));
+            m_model.runsGoingOn(), where));
 
     const ButtonStates buttons = shownButtons(form);
     if (buttons != m_model.buttons())
         fail("buttons " + buttons.text() + ", the model has " + m_model.buttons().text() + " "
-             + where);
+            + where);
     if (!form.Combo1->isEnabled() || !form.Command4->isEnabled())
         fail(std::string("the isotope list or QUIT is disabled ") + where);
 
     const int row = m_model.row();
     if (form.Combo1->ListIndex() != row)
         fail(describe("the isotope list is at row %d, the model at %d %s", form.Combo1->ListIndex(),
-                      row, where));
+            row, where));
     const Isotope none{"", 0, 0, 0, 0};
     const Isotope& chosen = row >= 0 ? IsotopeTable[row] : none;
     if (state.HalfLife != chosen.HalfLife || state.XMax != chosen.XMax
@@ -470,7 +471,7 @@ void SessionDriver::check(const char* where)
     checkIntervals();
     if (form.Combo2->count() != m_model.reportLines())
         fail(describe("the report has %d lines, the model %d %s", form.Combo2->count(),
-                      m_model.reportLines(), where));
+            m_model.reportLines(), where));
     const QString result = form.Label5->text();
     if (result.isEmpty() != m_model.resultText().empty()
         || (!result.isEmpty() && result.toStdString() != m_model.resultText()))

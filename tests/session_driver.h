@@ -35,11 +35,11 @@ struct DrawScript {
     // Uniform numbers from the session's generator, decaying against the
     // run's own probability; otherwise each draw is scripted to decay or not.
     bool uniform = false;
-    long drainTo = 0;           // scripted: every draw decays until the run has this many
-    double decayChance = 0;     // scripted: then a draw decays this often; below 0, as often
-                                // as the run's own probability says
+    long drainTo = 0; // scripted: every draw decays until the run has this many
+    double decayChance = 0; // scripted: then a draw decays this often; below 0, as often
+                            // as the run's own probability says
     long exhaustAfterPumps = 0; // scripted: from this many pumps on every draw decays (0: never)
-    long pumpBudget = 0;        // pumps after which the session wants the run to end
+    long pumpBudget = 0; // pumps after which the session wants the run to end
 };
 
 class SessionDriver {
@@ -48,7 +48,7 @@ public:
     // time of day; shown offscreen, or left hidden, where the handlers work
     // the same but nothing is painted and no control takes the focus.
     SessionDriver(std::uint64_t seed, double clockStart, double clockStep,
-                  ScreenSize screen = {1024, 768}, bool shown = true);
+        ScreenSize screen = {1024, 768}, bool shown = true);
     ~SessionDriver();
     SessionDriver(const SessionDriver&) = delete;
     SessionDriver& operator=(const SessionDriver&) = delete;
@@ -112,7 +112,7 @@ private:
     struct DriverRun {
         DrawScript script;
         double probability; // the run's decay probability, worked out here
-        double chance;      // that a scripted draw decays
+        double chance; // that a scripted draw decays
         long pumps = 0;
         long pumpsSinceDraw = 0;
         long untilDecay = -1; // scripted draws before the next decay; -1: none to come

@@ -19,22 +19,22 @@ struct ButtonStates {
     // As "1010", in the order above.
     std::string text() const
     {
-        return std::string{start ? '1' : '0', empty ? '1' : '0', finish ? '1' : '0',
-                           fit ? '1' : '0'};
+        return std::string{
+            start ? '1' : '0', empty ? '1' : '0', finish ? '1' : '0', fit ? '1' : '0'};
     }
     bool operator==(const ButtonStates&) const = default;
 };
 
 // What a press of START leads to.
 enum class StartOutcome {
-    Refused,   // as many runs as may be are going on: only START goes off
+    Refused, // as many runs as may be are going on: only START goes off
     NoIsotope, // the message "Select an isotope !" and no run
-    Runs,      // a run begins, nested inside any that are going on
+    Runs, // a run begins, nested inside any that are going on
 };
 
 // One run going on, as far as the model follows it.
 struct ModelRun {
-    long decays = 0;        // decays this run has drawn
+    long decays = 0; // decays this run has drawn
     bool exhausted = false; // it has drawn its last decay and must stop
 };
 
@@ -43,7 +43,7 @@ public:
     // A run stops by itself after this many decays (100 of 10000 nuclei left).
     static constexpr long DecaysToExhaustion = 9900;
 
-    explicit SessionModel(int mostRunsAtOnce) : m_mostRunsAtOnce(mostRunsAtOnce) {}
+    explicit SessionModel(int mostRunsAtOnce) : m_mostRunsAtOnce(mostRunsAtOnce) { }
 
     // A choice from the isotope list, with the mouse or the arrow keys.
     void isotopeChosen(int row)

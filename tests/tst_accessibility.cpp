@@ -121,7 +121,8 @@ void tst_Accessibility::graphIsPutIntoWords_data()
     QTest::addColumn<float>("latestMidTime");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("words");
-    QTest::addRow("nothing drawn") << 0 << 0.0f << 0.0f << "" << "no points yet";
+    QTest::addRow("nothing drawn") << 0 << 0.0f << 0.0f << ""
+                                   << "no points yet";
     QTest::addRow("one point")
         << 1 << 7.3999987f << 2.5000005f << ""
         << "1 point of count rate against time, the latest 7.4 counts/s at 2.5 s";
@@ -163,7 +164,7 @@ void tst_Accessibility::everyControlIsReachableNamedAndDescribed()
     for (QWidget* widget : form().findChildren<QWidget*>()) {
         const bool button = qobject_cast<QAbstractButton*>(widget) != nullptr;
         const bool display = qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget)
-                             || qobject_cast<PlotSurface*>(widget);
+            || qobject_cast<PlotSurface*>(widget);
         if (!button && !display)
             continue;
         ++controls;
@@ -188,8 +189,7 @@ void tst_Accessibility::everyControlIsReachableNamedAndDescribed()
 
 void tst_Accessibility::isotopeListItemsAreReadable()
 {
-    QCOMPARE(listItems(form().Combo1),
-             QStringList({"Ba137", "Bi 211", "Pb 201", "Al28", "Tm174"}));
+    QCOMPARE(listItems(form().Combo1), QStringList({"Ba137", "Bi 211", "Pb 201", "Al28", "Tm174"}));
     QCOMPARE(nameOf(form().Combo1), QString("ISOTOPE"));
     fixture.chooseIsotopeByKeys(3);
     QCOMPARE(nameOf(form().Combo1), QString("Al28"));
@@ -212,7 +212,7 @@ void tst_Accessibility::displaysReadWhatTheyShowAfterAClose()
         QVERIFY(!accessible(label)->state().invisible);
     }
     QCOMPARE(descriptionOf(form().Picture1),
-             QString("1 point of count rate against time, the latest 7.4 counts/s at 2.5 s"));
+        QString("1 point of count rate against time, the latest 7.4 counts/s at 2.5 s"));
 }
 
 void tst_Accessibility::graphDescriptionFollowsTheRunAndTheFit()
@@ -222,8 +222,9 @@ void tst_Accessibility::graphDescriptionFollowsTheRunAndTheFit()
     QCOMPARE(nameOf(form().Label5), result);
     // 45·exp(-0.00453·375) = 8.23 counts/s at the last mid-time, 375 s.
     QCOMPARE(descriptionOf(form().Picture1),
-             "8 points of count rate against time, the latest 8.2 counts/s at 375.0 s; "
-             "fitted half-life " + result + " s");
+        "8 points of count rate against time, the latest 8.2 counts/s at 375.0 s; "
+        "fitted half-life "
+            + result + " s");
 
     // A new isotope leaves the drawing, and so its description, as it is.
     fixture.chooseIsotopeByKeys(1);
@@ -245,9 +246,9 @@ void tst_Accessibility::readoutIsReadableWhileShown()
 {
     fitFallingRun();
     const RunState& state = form().State;
-    const QPoint onCurve = form().Picture1->toClientPixels(200, state.FitA * std::exp(state.FitB * 200.0))
-                               .toPoint()
-                           + form().Picture1->contentsRect().topLeft();
+    const QPoint onCurve
+        = form().Picture1->toClientPixels(200, state.FitA * std::exp(state.FitB * 200.0)).toPoint()
+        + form().Picture1->contentsRect().topLeft();
     QAccessibleInterface* readout = accessible(form().Label10);
     QVERIFY(readout->state().invisible);
     QTest::mousePress(form().Picture1, Qt::LeftButton, {}, onCurve);

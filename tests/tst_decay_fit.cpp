@@ -96,8 +96,8 @@ void tst_DecayFit::fitDrawsCurveMarksAndResult()
     QCOMPARE(state.FitHalfLife, FitHalfLifeOf(state.FitB));
     QVERIFY(qAbs(state.FitHalfLife - 153.0f) < 1.0f); // ln 2 / 0.00453
     QCOMPARE(form().Label5->text(),
-             QString::fromStdString(
-                 HalfLifeText(state.FitHalfLife, HalfLifeUncertainty(state, p, a, state.FitB, d))));
+        QString::fromStdString(
+            HalfLifeText(state.FitHalfLife, HalfLifeUncertainty(state, p, a, state.FitB, d))));
     QVERIFY(form().Label5->text().startsWith("153."));
     QVERIFY(form().Label5->text().contains(" +- "));
 
@@ -111,9 +111,9 @@ void tst_DecayFit::fitDrawsCurveMarksAndResult()
         const QPoint at = graph.toClientPixels(t, state.FitA * std::exp(state.FitB * t)).toPoint();
         QCOMPARE(image.pixelColor(at), Blue);
     }
-    QCOMPARE(image.pixelColor(graph.toClientPixels(700, state.FitA * std::exp(state.FitB * 700))
-                                  .toPoint()),
-             QColor(Qt::white));
+    QCOMPARE(image.pixelColor(
+                 graph.toClientPixels(700, state.FitA * std::exp(state.FitB * 700)).toPoint()),
+        QColor(Qt::white));
     // The dashed marks: across at half the rate, down at the half-life.
     const double halfRate = HalfRate(state.FitA, state.FitB, state.FitHalfLife);
     const int markRow = qRound(graph.toClientPixels(0, halfRate).y());
@@ -145,10 +145,9 @@ void tst_DecayFit::fitAgainDrawsTheSameOverTheOld()
 void tst_DecayFit::risingFitShowsNegativeHalfLife()
 {
     // The reference data set of the arithmetic's rising fit.
-    stoppedRunWith({{10.000001f, float(20 / 20.000002), 20},
-                    {30.000004f, float(26 / 20.000002), 26},
-                    {50.000008f, float(33 / 20.000004), 33},
-                    {70.00001f, float(45 / 20.000004), 45}});
+    stoppedRunWith(
+        {{10.000001f, float(20 / 20.000002), 20}, {30.000004f, float(26 / 20.000002), 26},
+            {50.000008f, float(33 / 20.000004), 33}, {70.00001f, float(45 / 20.000004), 45}});
     form().Command5_Click();
     QCOMPARE(form().Label5->text(), QString("-51.4 +- 1.4"));
     QVERIFY(fixture.services.messages.empty());
@@ -166,8 +165,8 @@ void tst_DecayFit::failuresStopAtTheirStep_data()
     QTest::addRow("an interval without counts")
         << Intervals{{10, 2, 40}, {30, 0, 0}, {50, 1, 20}} << false << false << false << 0;
     // One point cannot give a slope, whatever the rounding of D.
-    QTest::addRow("one interval") << Intervals{{17.3f, float(100 / 34.6), 100}} << false
-                                  << false << false << 0;
+    QTest::addRow("one interval") << Intervals{{17.3f, float(100 / 34.6), 100}} << false << false
+                                  << false << 0;
     QTest::addRow("amplitude beyond a float")
         << Intervals{{1000, 1e6f, 10}, {1100, 1e-6f, 10}} << false << false << false << 0;
     // The flat curve is drawn, then the half-life divides by zero.

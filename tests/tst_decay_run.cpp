@@ -62,8 +62,8 @@ void tst_DecayRun::parametersForA153SecondHalfLife()
 
 void tst_DecayRun::simTimeDriftsAsItAddsThirtyTwoBitTicks()
 {
-    const float expected[6] = {1.0000001f, 1.9999992f, 2.9999983f, 3.9999974f, 5.0000010f,
-                               6.0000048f};
+    const float expected[6]
+        = {1.0000001f, 1.9999992f, 2.9999983f, 3.9999974f, 5.0000010f, 6.0000048f};
     float simTime = 0;
     for (int second = 0; second < 6; ++second) {
         for (int tick = 0; tick < 20; ++tick)
@@ -356,7 +356,7 @@ void tst_DecayRun::newRunStartsFromClearedArrays()
     QCOMPARE(state.IntervalCount, std::int16_t(0));
     for (int i = 0; i < IntervalSlots; ++i)
         QVERIFY(state.Counts[i] == 0 && state.EmptyTime[i] == 0 && state.MidTime[i] == 0
-                && state.Rate[i] == 0);
+            && state.Rate[i] == 0);
     // What the next close or fit overwrites stays until then.
     QCOMPARE(state.YMax, std::int16_t(44));
     QCOMPARE(state.FitA, 45.0f);

@@ -44,7 +44,7 @@ void tst_GraphFrame::pixelSizesFollowTheAxes()
     fixture.runToFirstClose(0, 45); // 44.999996 counts/s: YMax 49
     QCOMPARE(form().State.YMax, std::int16_t(49));
     QCOMPARE(form().State.PixelX, float(15000.0 / 9405.0)); // 1.5949 s a pixel
-    QCOMPARE(form().State.PixelY, 0.105f);                  // 735 / 7000
+    QCOMPARE(form().State.PixelY, 0.105f); // 735 / 7000
 }
 
 void tst_GraphFrame::gridLinesStopAtTheAxisEnds()
@@ -95,8 +95,9 @@ void tst_GraphFrame::valueLabelsAndTitlesArePlacedInGraphUnits()
     const double pixelY = form().State.PixelY;
     // Where a label whose top-left corner is at (x, y) in graph units stands.
     auto at = [&](double x, double y) {
-        return origin + QPoint(int(std::lround(form().Picture1->toClientPixels(x, 0).x())),
-                               int(std::lround(form().Picture1->toClientPixels(0, y).y())));
+        return origin
+            + QPoint(int(std::lround(form().Picture1->toClientPixels(x, 0).x())),
+                int(std::lround(form().Picture1->toClientPixels(0, y).y())));
     };
     QStringList timeLabels;
     QStringList rateLabels;

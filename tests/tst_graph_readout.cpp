@@ -55,7 +55,7 @@ void tst_GraphReadout::fittedRun()
 QPoint tst_GraphReadout::widgetPoint(double x, double y) const
 {
     return form().Picture1->toClientPixels(x, y).toPoint()
-           + form().Picture1->contentsRect().topLeft();
+        + form().Picture1->contentsRect().topLeft();
 }
 
 QPointF tst_GraphReadout::reported(QPoint at) const
@@ -74,8 +74,8 @@ void tst_GraphReadout::textForAPress_data()
     const float onCurve = float(45.27f * std::exp(double(-0.00452f) * 100.0f));
     const float reach = 8 * 0.105f;
     QTest::addRow("on the curve") << 100.0f << onCurve << "45.3*Exp(-0.0045*t)";
-    QTest::addRow("just inside 8 pixels") << 100.0f << onCurve + reach * 0.99f
-                                          << "45.3*Exp(-0.0045*t)";
+    QTest::addRow("just inside 8 pixels")
+        << 100.0f << onCurve + reach * 0.99f << "45.3*Exp(-0.0045*t)";
     QTest::addRow("exactly 8 pixels above: no equation")
         << 100.0f << float(double(onCurve) + reach) << "";
     // Near the origin, within 5 pixels of both axes: the rate wins.
@@ -109,8 +109,8 @@ void tst_GraphReadout::pressOnTheCurveShowsTheEquationAtThePointer()
     fittedRun();
     const RunState& state = form().State;
     const QPoint at = widgetPoint(200, state.FitA * std::exp(state.FitB * 200.0));
-    const QString equation = QString::fromStdString(FormatNumber(state.FitA, "0.0") + "*Exp("
-                                                    + FormatNumber(state.FitB, "0.0000") + "*t)");
+    const QString equation = QString::fromStdString(
+        FormatNumber(state.FitA, "0.0") + "*Exp(" + FormatNumber(state.FitB, "0.0000") + "*t)");
     QTest::mousePress(form().Picture1, Qt::RightButton, Qt::ControlModifier, at);
     QVERIFY(form().Label10->isVisible());
     QCOMPARE(form().Label10->text(), equation);
@@ -142,7 +142,7 @@ void tst_GraphReadout::pressNearAnAxisShowsThePointersCoordinate()
     QVERIFY(form().Label10->isVisible());
     // The pointer's own coordinate, not a data value.
     QCOMPARE(form().Label10->text(),
-             QString::fromStdString(FormatNumber(rateAxis ? pointer.y() : pointer.x(), "0.0")));
+        QString::fromStdString(FormatNumber(rateAxis ? pointer.y() : pointer.x(), "0.0")));
     QTest::mouseRelease(form().Picture1, Qt::LeftButton, {}, at);
     QVERIFY(!form().Label10->isVisible());
 }
@@ -150,7 +150,8 @@ void tst_GraphReadout::pressNearAnAxisShowsThePointersCoordinate()
 void tst_GraphReadout::pressFarFromEverythingShowsNothing()
 {
     fittedRun();
-    const QPoint onCurve = widgetPoint(100, form().State.FitA * std::exp(form().State.FitB * 100.0));
+    const QPoint onCurve
+        = widgetPoint(100, form().State.FitA * std::exp(form().State.FitB * 100.0));
     QTest::mousePress(form().Picture1, Qt::LeftButton, {}, onCurve);
     QTest::mouseRelease(form().Picture1, Qt::LeftButton, {}, onCurve);
     QTest::mousePress(form().Picture1, Qt::LeftButton, {}, widgetPoint(500, 40));

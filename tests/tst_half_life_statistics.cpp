@@ -43,8 +43,7 @@ void tst_HalfLifeStatistics::meanFittedHalfLifeIsNominal()
         sum += result.fittedHalfLife;
     }
     const double mean = sum / RunsPerIsotope;
-    QVERIFY2(
-        qAbs(mean / nominal - 1) < Margin,
+    QVERIFY2(qAbs(mean / nominal - 1) < Margin,
         qPrintable(
             QStringLiteral("mean fitted half-life %1 s, nominal %2 s").arg(mean).arg(nominal)));
 }

@@ -109,7 +109,7 @@ void tst_HighDpi::drawingHasTwiceThePixelsInTheSamePlaces()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(' ')));
     // A line of black moved by half a pixel would differ all along its length.
     QVERIFY2(outline.width() <= 6 && outline.height() <= 6,
-             qPrintable(QString("%1 x %2").arg(outline.width()).arg(outline.height())));
+        qPrintable(QString("%1 x %2").arg(outline.width()).arg(outline.height())));
 }
 
 void tst_HighDpi::graphFollowsItsWindowToAnotherRatio()

@@ -192,8 +192,8 @@ void tst_IntervalRecording::eachRunRescalesAtItsFirstClose()
     // 200 counts in 1.0000001 s, 10 % above and rounded down: floor(219.99998).
     QCOMPARE(form().State.YMax, std::int16_t(219));
     QCOMPARE(form().Picture1->mapping().scaleLeft(), -12.5);
-    QCOMPARE(form().Picture1->mapping().scaleLeft() + form().Picture1->mapping().scaleWidth(),
-             500.0);
+    QCOMPARE(
+        form().Picture1->mapping().scaleLeft() + form().Picture1->mapping().scaleWidth(), 500.0);
 }
 
 QTEST_MAIN(tst_IntervalRecording)

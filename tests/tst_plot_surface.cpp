@@ -89,7 +89,7 @@ void tst_PlotSurface::dashedLineHasGaps()
     surface->Line(0, 10, 1000, 10, Red);
     const int solidRow = qRound(surface->toClientPixels(0, 10).y());
     QCOMPARE(countColour(surface->image(), Red, QRect(from + 1, solidRow, to - from - 2, 1)),
-             to - from - 2);
+        to - from - 2);
 }
 
 void tst_PlotSurface::wideSetIsADot()
@@ -97,20 +97,22 @@ void tst_PlotSurface::wideSetIsADot()
     surface->setDrawWidth(4);
     surface->PSet(500, 20, Qt::black);
     const QPoint centre = surface->toClientPixels(500, 20).toPoint();
-    const int lit = countColour(surface->image(), Qt::black, QRect(centre - QPoint(4, 4), QSize(9, 9)));
+    const int lit
+        = countColour(surface->image(), Qt::black, QRect(centre - QPoint(4, 4), QSize(9, 9)));
     QVERIFY2(lit >= 9 && lit <= 20, qPrintable(QString::number(lit)));
 
     surface->setDrawWidth(1);
     surface->PSet(200, 20, Qt::black);
     const QPoint single = surface->toClientPixels(200, 20).toPoint();
-    QCOMPARE(countColour(surface->image(), Qt::black, QRect(single - QPoint(4, 4), QSize(9, 9))), 1);
+    QCOMPARE(
+        countColour(surface->image(), Qt::black, QRect(single - QPoint(4, 4), QSize(9, 9))), 1);
 }
 
 void tst_PlotSurface::drawingSurvivesRepaintAndHiding()
 {
     surface->Line(0, 20, 1000, 20, Red);
-    const QPoint onLine = surface->toClientPixels(500, 20).toPoint()
-                          + surface->contentsRect().topLeft();
+    const QPoint onLine
+        = surface->toClientPixels(500, 20).toPoint() + surface->contentsRect().topLeft();
     QCOMPARE(surface->grab().toImage().pixelColor(onLine), Red);
     surface->hide();
     surface->show();
@@ -190,9 +192,11 @@ void tst_PlotSurface::mouseEventsArriveInGraphUnits()
 {
     QSignalSpy down(surface.get(), &PlotSurface::MouseDown);
     QSignalSpy up(surface.get(), &PlotSurface::MouseUp);
-    const QPoint origin = surface->toClientPixels(0, 0).toPoint() + surface->contentsRect().topLeft();
+    const QPoint origin
+        = surface->toClientPixels(0, 0).toPoint() + surface->contentsRect().topLeft();
     QTest::mousePress(surface.get(), Qt::RightButton, Qt::ShiftModifier, origin + QPoint(100, -50));
-    QTest::mouseRelease(surface.get(), Qt::RightButton, Qt::ShiftModifier, origin + QPoint(100, -50));
+    QTest::mouseRelease(
+        surface.get(), Qt::RightButton, Qt::ShiftModifier, origin + QPoint(100, -50));
     QCOMPARE(down.count(), 1);
     QCOMPARE(up.count(), 1);
     QCOMPARE(down[0][0].value<std::int16_t>(), std::int16_t(2));

@@ -121,7 +121,7 @@ void tst_RandomSessions::sessionsKeepWindowAndModelInStep()
         const SessionSummary session = PlayRandomSession(seed);
         if (!session.passed) {
             qWarning("session KORVELIX_SESSION_SEED=%llu failed: %s",
-                     static_cast<unsigned long long>(seed), session.failure.c_str());
+                static_cast<unsigned long long>(seed), session.failure.c_str());
             if (++failures == FailuresShown)
                 break;
             continue;
@@ -142,9 +142,9 @@ void tst_RandomSessions::sessionsKeepWindowAndModelInStep()
     qInfo("%zu sessions in %.1f s: %d runs, %d closes, %d fits (%d with a result), "
           "%ld pumps, %ld draws, %ld decays; QUIT inside a run %d, nesting up to %d, "
           "past midnight %d, 200 intervals %d of %d marathons",
-          seeds.size(), timer.elapsed() / 1000.0, total.runs, total.closes, total.fits,
-          total.fitResults, total.pumps, total.draws, total.decays, quitInRun, total.deepestNesting,
-          midnight, full, marathons);
+        seeds.size(), timer.elapsed() / 1000.0, total.runs, total.closes, total.fits,
+        total.fitResults, total.pumps, total.draws, total.decays, quitInRun, total.deepestNesting,
+        midnight, full, marathons);
     QCOMPARE(failures, 0);
 }
 
@@ -169,7 +169,7 @@ void tst_RandomSessions::fullRunToExhaustion()
         // FINISH off at exhaustion; EMPTY COUNTER then FINISH lead on to FIT.
         QCOMPARE(driver.model().buttons().text(), std::string("0100"));
         QCOMPARE(driver.form().Label4->text().toInt(),
-                 int(driver.form().State.Counts[driver.form().State.IntervalCount]));
+            int(driver.form().State.Counts[driver.form().State.IntervalCount]));
         // The run lasts about log2(100) half-lives: an interval every 20 s.
         const double halfLives = driver.closes * 20.0 / IsotopeTable[row].HalfLife;
         QVERIFY2(halfLives > 5 && halfLives < 8.5, qPrintable(QString::number(halfLives)));
@@ -179,7 +179,7 @@ void tst_RandomSessions::fullRunToExhaustion()
         QCOMPARE(driver.services().messages.size(), size_t(0));
         const double fitted = driver.form().State.FitHalfLife;
         QVERIFY2(qAbs(fitted / IsotopeTable[row].HalfLife - 1) < 0.15,
-                 qPrintable(QString::number(fitted)));
+            qPrintable(QString::number(fitted)));
     } catch (const SessionFailure& failure) {
         QFAIL(qPrintable(
             QString::fromStdString(failure.what() + std::string("\n") + driver.recentActions())));

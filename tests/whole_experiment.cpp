@@ -40,8 +40,8 @@ float WholeExperiment::nextUniform()
     return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
 }
 
-ExperimentResult WholeExperiment::run(int row, std::uint32_t seed, int intervalSeconds,
-                                      double halfLives)
+ExperimentResult WholeExperiment::run(
+    int row, std::uint32_t seed, int intervalSeconds, double halfLives)
 {
     Form1& form = *m_form;
     m_randomState = seed;

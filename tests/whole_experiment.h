@@ -15,9 +15,9 @@ class Form1;
 struct ExperimentResult {
     float fittedHalfLife = 0; // FitHalfLife after FIT
     double shownHalfLife = 0; // the half-life as Label5 shows it
-    double shownSigma = 0;    // the uncertainty as Label5 shows it, after "+-"
-    int intervals = 0;        // closed intervals the fit used
-    bool fitted = false;      // FIT showed a result rather than a message
+    double shownSigma = 0; // the uncertainty as Label5 shows it, after "+-"
+    int intervals = 0; // closed intervals the fit used
+    bool fitted = false; // FIT showed a result rather than a message
 };
 
 class WholeExperiment {
@@ -29,8 +29,8 @@ public:
 
     // Chooses list row `row`, runs for `halfLives` half-lives of simulated
     // time emptying the counter every `intervalSeconds`, then FINISH and FIT.
-    ExperimentResult run(int row, std::uint32_t seed, int intervalSeconds = 20,
-                         double halfLives = 3);
+    ExperimentResult run(
+        int row, std::uint32_t seed, int intervalSeconds = 20, double halfLives = 3);
 
     Form1& form() { return *m_form; }
     ScriptedServices& services() { return m_services; }

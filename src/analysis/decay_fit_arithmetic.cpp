@@ -77,7 +77,7 @@ double FitIntercept(const FitSums& sums, float D, std::int16_t p)
     if (p < 1)
         throw RuntimeFailure("division by zero");
     const double numerator = static_cast<double>(sums.SumCT2) * sums.SumCY
-                             - static_cast<double>(sums.SumCT) * sums.SumCTY;
+        - static_cast<double>(sums.SumCT) * sums.SumCTY;
     return CheckedDivide(CheckedFinite(numerator), D);
 }
 

@@ -17,10 +17,10 @@
 
 // The sums of the normal equations over the closed intervals 0..p.
 struct FitSums {
-    float SumCT2 = 0;      // sum of (t * t) * c, each term and each partial sum a float
-    float SumCT = 0;       // sum of t * c, likewise
-    double SumCY = 0;      // sum of c * ln r
-    double SumCTY = 0;     // sum of (c * ln r) * t
+    float SumCT2 = 0; // sum of (t * t) * c, each term and each partial sum a float
+    float SumCT = 0; // sum of t * c, likewise
+    double SumCY = 0; // sum of c * ln r
+    double SumCTY = 0; // sum of (c * ln r) * t
     std::int32_t SumC = 0; // sum of c, exact
 };
 

@@ -40,8 +40,8 @@ void describeControls(Form1& form)
     // description says what that text is.
     describeCombo(form.Combo1, QStringLiteral("isotope of the sample"));
     describeCombo(form.Combo2,
-                  QStringLiteral("report: the closing time in seconds and the counts of each "
-                                 "counting interval"));
+        QStringLiteral("report: the closing time in seconds and the counts of each "
+                       "counting interval"));
     form.Label1->setAccessibleDescription(
         QStringLiteral("column header of the report: time in seconds and counts"));
     form.Label2->setAccessibleDescription(QStringLiteral("elapsed time in whole seconds"));
@@ -65,6 +65,6 @@ void describeControls(Form1& form)
 
 void describeGraph(Form1& form)
 {
-    form.Picture1->setAccessibleDescription(QString::fromStdString(
-        GraphDescription(form.State, form.Label5->text().toStdString())));
+    form.Picture1->setAccessibleDescription(
+        QString::fromStdString(GraphDescription(form.State, form.Label5->text().toStdString())));
 }

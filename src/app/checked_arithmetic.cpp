@@ -17,7 +17,7 @@ float ToSingle(double value)
 std::int16_t ToInteger16(double value)
 {
     if (!(value >= std::numeric_limits<std::int16_t>::min()
-          && value <= std::numeric_limits<std::int16_t>::max()))
+            && value <= std::numeric_limits<std::int16_t>::max()))
         throw RuntimeFailure("overflow");
     return static_cast<std::int16_t>(value);
 }

@@ -14,7 +14,7 @@
 // The one failure that the run-time services report.
 class RuntimeFailure : public std::runtime_error {
 public:
-    explicit RuntimeFailure(const std::string& what) : std::runtime_error(what) {}
+    explicit RuntimeFailure(const std::string& what) : std::runtime_error(what) { }
 };
 
 // Rounds a 64-bit value to the nearest 32-bit float; overflow or NaN fails.

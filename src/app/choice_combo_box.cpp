@@ -11,7 +11,7 @@
 // list index is put back as it was.
 class TypingGuard : public QLineEdit {
 public:
-    explicit TypingGuard(ChoiceComboBox* box) : QLineEdit(box), m_box(box) {}
+    explicit TypingGuard(ChoiceComboBox* box) : QLineEdit(box), m_box(box) { }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -28,8 +28,7 @@ protected:
     }
 
 private:
-    template <typename Handler>
-    void guarded(Handler handle)
+    template <typename Handler> void guarded(Handler handle)
     {
         const int index = m_box->currentIndex();
         const bool wasTyping = m_box->m_typing;

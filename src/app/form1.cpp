@@ -33,8 +33,8 @@ QFont arial(double points, bool bold)
 
 void placeInTwips(QWidget* widget, float left, float top, float width, float height)
 {
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                        TwipsToPixels(height));
+    widget->setGeometry(
+        TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
 void fillBackground(QWidget* widget, const QColor& colour)
@@ -45,8 +45,8 @@ void fillBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font,
-                  const QColor& background)
+QLabel* makeLabel(
+    QWidget* parent, const QString& caption, const QFont& font, const QColor& background)
 {
     auto* label = new QLabel(caption, parent);
     label->setFont(font);
@@ -73,7 +73,7 @@ CaptionButton* makeButton(QWidget* parent, const QString& caption, bool enabled)
 }
 
 GraphLabel* makeGraphLabel(PlotSurface* surface, const QString& caption, float left, float top,
-                           float width, float height, bool visible)
+    float width, float height, bool visible)
 {
     auto* label = new GraphLabel(surface, left, top, width, height);
     label->setText(caption);
@@ -85,8 +85,8 @@ GraphLabel* makeGraphLabel(PlotSurface* surface, const QString& caption, float l
 
 } // namespace
 
-Form1::Form1(RuntimeServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint), m_services(services)
+Form1::Form1(RuntimeServices& services, QWidget* parent) :
+    QWidget(parent, Qt::Window | Qt::CustomizeWindowHint), m_services(services)
 {
     setWindowTitle(QString());
     fillBackground(this, WindowBackground);
@@ -104,8 +104,8 @@ void Form1::buildControls()
     placeInTwips(Combo1, 120, 120, 1815, 450);
     Combo1->setFont(arial(14.25, true));
     for (const Isotope& isotope : IsotopeTable)
-        Combo1->addItem(QString::fromUtf8(isotope.ListText.data(),
-                                          static_cast<qsizetype>(isotope.ListText.size())));
+        Combo1->addItem(QString::fromUtf8(
+            isotope.ListText.data(), static_cast<qsizetype>(isotope.ListText.size())));
     Combo1->setCurrentIndex(-1);
     Combo1->setText(QStringLiteral("ISOTOPE"));
 
@@ -134,8 +134,8 @@ void Form1::buildControls()
 
     Frame4 = makeFrame(Frame1, QStringLiteral("      Report"));
     placeInTwips(Frame4, 120, 6960, 1935, 1215);
-    Label1 = makeLabel(Frame4, QStringLiteral("  t [s]    counts"), arial(9.75, true),
-                       PanelBackground);
+    Label1 = makeLabel(
+        Frame4, QStringLiteral("  t [s]    counts"), arial(9.75, true), PanelBackground);
     placeInTwips(Label1, 120, 360, 1605, 375);
     Combo2 = new ChoiceComboBox(Frame4);
     placeInTwips(Combo2, 120, 720, 1695, 360);
@@ -152,8 +152,10 @@ void Form1::buildControls()
     const float label7Left[4] = {5640, 0, 0, 0};
     const float label7Top[4] = {6120, 0, 0, 0};
     for (int k = 0; k < 4; ++k) {
-        Label6[k] = makeGraphLabel(Picture1, QString(), label6Left[k], label6Top[k], 315, 255, true);
-        Label7[k] = makeGraphLabel(Picture1, QString(), label7Left[k], label7Top[k], 315, 195, true);
+        Label6[k]
+            = makeGraphLabel(Picture1, QString(), label6Left[k], label6Top[k], 315, 255, true);
+        Label7[k]
+            = makeGraphLabel(Picture1, QString(), label7Left[k], label7Top[k], 315, 195, true);
     }
     Label10->raise();
 

@@ -7,8 +7,8 @@
 
 struct Isotope {
     std::string_view ListText;
-    float HalfLife;     // s
-    std::int16_t XMax;  // s, length of the time axis
+    float HalfLife; // s
+    std::int16_t XMax; // s, length of the time axis
     std::int16_t XStep; // s, grid spacing along time
     std::int16_t YStep; // counts/s, grid spacing along rate
 };

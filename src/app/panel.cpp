@@ -1,12 +1,12 @@
 #include "app/panel.h"
 
-Panel::Panel(float leftTwips, float topTwips, float widthTwips, float heightTwips,
-             QWidget* parent)
-    : QFrame(parent), m_left(leftTwips), m_top(topTwips), m_width(widthTwips),
-      m_height(heightTwips)
+Panel::Panel(
+    float leftTwips, float topTwips, float widthTwips, float heightTwips, QWidget* parent) :
+    QFrame(parent),
+    m_left(leftTwips), m_top(topTwips), m_width(widthTwips), m_height(heightTwips)
 {
     setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), TwipsToPixels(widthTwips),
-                TwipsToPixels(heightTwips));
+        TwipsToPixels(heightTwips));
 }
 
 void Panel::setLeft(float twips)

@@ -9,8 +9,7 @@ class Panel : public QFrame {
     Q_OBJECT
 
 public:
-    Panel(float leftTwips, float topTwips, float widthTwips, float heightTwips,
-          QWidget* parent);
+    Panel(float leftTwips, float topTwips, float widthTwips, float heightTwips, QWidget* parent);
 
     float Left() const { return m_left; }
     float Top() const { return m_top; }

@@ -39,8 +39,8 @@ float QtRuntimeServices::RandomUniform()
 void QtRuntimeServices::ShowMessage(const std::string& text, MessageStyle style)
 {
     QMessageBox box(style == MessageStyle::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QStringLiteral("KORVELIX"), QString::fromStdString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+        QStringLiteral("KORVELIX"), QString::fromStdString(text), QMessageBox::Ok,
+        QApplication::activeWindow());
     box.exec();
 }
 

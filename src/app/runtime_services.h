@@ -6,7 +6,7 @@
 #include <string>
 
 enum class MessageStyle {
-    OkOnly,   // an OK button, no icon
+    OkOnly, // an OK button, no icon
     Critical, // an OK button and the stop icon
 };
 

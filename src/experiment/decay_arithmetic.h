@@ -6,14 +6,14 @@
 
 // The locals of one run. A run nested inside another has its own set.
 struct DecayRunLocals {
-    double DecayConstant;      // 1/s
-    float TickLength;          // simulated s per tick
+    double DecayConstant; // 1/s
+    float TickLength; // simulated s per tick
     std::int16_t TicksPerSecond;
-    float SimTime;             // simulated s since START
-    double DecayProbability;   // that one draw is a decay
-    std::int32_t TrialBound;   // index of the last draw of the tick
-    std::int32_t Remaining;    // nuclei not yet decayed
-    std::int16_t TickCount;    // ticks since the last whole simulated second
+    float SimTime; // simulated s since START
+    double DecayProbability; // that one draw is a decay
+    std::int32_t TrialBound; // index of the last draw of the tick
+    std::int32_t Remaining; // nuclei not yet decayed
+    std::int16_t TickCount; // ticks since the last whole simulated second
 };
 
 constexpr std::int32_t NucleiAtStart = 10000;
@@ -30,12 +30,12 @@ float AdvanceSimTime(float simTime, float tickLength);
 // began and the decays counted in it.
 struct IntervalClose {
     float IntervalLength; // s
-    float Rate;           // counts/s
-    double RateError;     // counts/s: from the square root of the count plus one
-    float BarX;           // x of the error bar: the closing time less half the length
+    float Rate; // counts/s
+    double RateError; // counts/s: from the square root of the count plus one
+    float BarX; // x of the error bar: the closing time less half the length
     float BarTop;
     float BarBottom;
-    float MidTime;        // the start plus half the length
+    float MidTime; // the start plus half the length
 };
 IntervalClose CloseIntervalArithmetic(float simTime, float intervalStart, std::int16_t counts);
 

@@ -105,8 +105,8 @@ void Form1::Command1_Click()
 void Form1::WaitTick(float seconds)
 {
     for (;;) {
-        const float elapsed = ToSingle(static_cast<double>(m_services.ClockSeconds())
-                                       - State.TickStart);
+        const float elapsed
+            = ToSingle(static_cast<double>(m_services.ClockSeconds()) - State.TickStart);
         if (elapsed >= seconds)
             return;
         // The clock started again from 0 at midnight: rather than wait a whole

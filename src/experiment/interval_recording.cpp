@@ -25,14 +25,14 @@ void Form1::CloseInterval(DecayRunLocals& run)
 
     const int n = ++State.IntervalCount;
     State.EmptyTime[n] = run.SimTime;
-    const IntervalClose close = CloseIntervalArithmetic(run.SimTime, State.EmptyTime[n - 1],
-                                                        State.Counts[n - 1]);
+    const IntervalClose close
+        = CloseIntervalArithmetic(run.SimTime, State.EmptyTime[n - 1], State.Counts[n - 1]);
     State.Rate[n - 1] = close.Rate;
 
     if (n == 1) {
         State.YMax = FirstCloseYMax(State.Rate[0], State.YStep);
         Picture1->Scale(static_cast<float>(-State.XMax / 40.0), State.YMax, State.XMax,
-                        static_cast<float>(-State.YMax / 20.0));
+            static_cast<float>(-State.YMax / 20.0));
         DrawAxes();
     }
 

@@ -11,9 +11,8 @@ std::string GraphDescription(const RunState& state, const std::string& halfLifeT
     } else {
         const int last = points - 1;
         words = NumberText(points) + (points == 1 ? " point" : " points")
-                + " of count rate against time, the latest "
-                + FormatNumber(state.Rate[last], "0.0") + " counts/s at "
-                + FormatNumber(state.MidTime[last], "0.0") + " s";
+            + " of count rate against time, the latest " + FormatNumber(state.Rate[last], "0.0")
+            + " counts/s at " + FormatNumber(state.MidTime[last], "0.0") + " s";
     }
     if (!halfLifeText.empty())
         words += "; fitted half-life " + halfLifeText + " s";

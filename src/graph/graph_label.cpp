@@ -21,9 +21,10 @@ int clampedPixel(double pixel)
 
 } // namespace
 
-GraphLabel::GraphLabel(PlotSurface* surface, float leftTwips, float topTwips, float widthTwips,
-                       float heightTwips)
-    : QLabel(surface), m_surface(surface)
+GraphLabel::GraphLabel(
+    PlotSurface* surface, float leftTwips, float topTwips, float widthTwips, float heightTwips) :
+    QLabel(surface),
+    m_surface(surface)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -45,8 +46,7 @@ float GraphLabel::Top() const
 
 void GraphLabel::setLeft(float x)
 {
-    move(m_surface->contentsRect().left() + clampedPixel(m_surface->mapping().toPixelX(x)),
-         y());
+    move(m_surface->contentsRect().left() + clampedPixel(m_surface->mapping().toPixelX(x)), y());
 }
 
 void GraphLabel::setTop(float y)

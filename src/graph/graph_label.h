@@ -11,8 +11,8 @@ class GraphLabel : public QLabel {
     Q_OBJECT
 
 public:
-    GraphLabel(PlotSurface* surface, float leftTwips, float topTwips, float widthTwips,
-               float heightTwips);
+    GraphLabel(
+        PlotSurface* surface, float leftTwips, float topTwips, float widthTwips, float heightTwips);
 
     float Left() const;
     float Top() const;

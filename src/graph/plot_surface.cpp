@@ -77,10 +77,10 @@ QImage backingImage(QSize client, qreal ratio)
 
 } // namespace
 
-PlotSurface::PlotSurface(float widthTwips, float heightTwips, QWidget* parent)
-    : QFrame(parent), m_widthTwips(widthTwips), m_heightTwips(heightTwips),
-      m_mapping(TwipsToPixels(widthTwips) - 2 * BorderPixels,
-                TwipsToPixels(heightTwips) - 2 * BorderPixels)
+PlotSurface::PlotSurface(float widthTwips, float heightTwips, QWidget* parent) :
+    QFrame(parent), m_widthTwips(widthTwips), m_heightTwips(heightTwips),
+    m_mapping(
+        TwipsToPixels(widthTwips) - 2 * BorderPixels, TwipsToPixels(heightTwips) - 2 * BorderPixels)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BorderPixels);
@@ -130,7 +130,7 @@ QPointF PlotSurface::checkedPixels(double x, double y) const
     const QPointF pixels = toClientPixels(x, y);
     const QSizeF client = m_image.deviceIndependentSize();
     const bool near = std::fabs(pixels.x()) <= FarthestPixel + client.width()
-                      && std::fabs(pixels.y()) <= FarthestPixel + client.height();
+        && std::fabs(pixels.y()) <= FarthestPixel + client.height();
     if (!near) // also false for NaN
         throw RuntimeFailure("overflow: drawing coordinates too far outside the graph");
     // Whole pixels, so that a point and a line through it light the same pixel.
@@ -149,8 +149,7 @@ void PlotSurface::Line(double x1, double y1, double x2, double y2, QColor colour
     const QSizeF client = m_image.deviceIndependentSize();
     Segment segment{start.x(), start.y(), end.x(), end.y()};
     const double margin = m_drawWidth + 1.0;
-    if (!ClipSegment(segment, -margin, -margin, client.width() + margin,
-                     client.height() + margin))
+    if (!ClipSegment(segment, -margin, -margin, client.width() + margin, client.height() + margin))
         return;
 
     QPainter painter(&m_image);
@@ -233,14 +232,14 @@ void PlotSurface::mousePressEvent(QMouseEvent* event)
 {
     const QPointF client = event->position() - contentsRect().topLeft();
     emit MouseDown(buttonCode(event->button()), shiftState(event->modifiers()),
-                   static_cast<float>(m_mapping.toGraphX(client.x())),
-                   static_cast<float>(m_mapping.toGraphY(client.y())));
+        static_cast<float>(m_mapping.toGraphX(client.x())),
+        static_cast<float>(m_mapping.toGraphY(client.y())));
 }
 
 void PlotSurface::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF client = event->position() - contentsRect().topLeft();
     emit MouseUp(buttonCode(event->button()), shiftState(event->modifiers()),
-                 static_cast<float>(m_mapping.toGraphX(client.x())),
-                 static_cast<float>(m_mapping.toGraphY(client.y())));
+        static_cast<float>(m_mapping.toGraphX(client.x())),
+        static_cast<float>(m_mapping.toGraphY(client.y())));
 }

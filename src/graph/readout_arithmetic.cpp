@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-std::optional<std::string> ReadoutText(float fitA, float fitB, float pixelX, float pixelY,
-                                       float x, float y)
+std::optional<std::string> ReadoutText(
+    float fitA, float fitB, float pixelX, float pixelY, float x, float y)
 {
     // An exponential beyond range gives an infinity (or, times a zero
     // amplitude, a NaN); either compares as not near.

@@ -3,10 +3,10 @@
 #include "app/checked_arithmetic.h"
 #include "app/twips.h"
 
-ScaleMapping::ScaleMapping(int clientWidthPixels, int clientHeightPixels)
-    : m_clientWidth(clientWidthPixels - 1), m_clientHeight(clientHeightPixels - 1),
-      m_width(static_cast<double>(m_clientWidth) * TwipsPerPixel),
-      m_height(static_cast<double>(m_clientHeight) * TwipsPerPixel)
+ScaleMapping::ScaleMapping(int clientWidthPixels, int clientHeightPixels) :
+    m_clientWidth(clientWidthPixels - 1), m_clientHeight(clientHeightPixels - 1),
+    m_width(static_cast<double>(m_clientWidth) * TwipsPerPixel),
+    m_height(static_cast<double>(m_clientHeight) * TwipsPerPixel)
 {
 }
 

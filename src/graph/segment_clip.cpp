@@ -11,8 +11,8 @@ bool ClipSegment(Segment& segment, double left, double top, double right, double
     double enter = 0.0;
     double leave = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {segment.x1 - left, right - segment.x1, segment.y1 - top,
-                         bottom - segment.y1};
+    const double q[4]
+        = {segment.x1 - left, right - segment.x1, segment.y1 - top, bottom - segment.y1};
     for (int edge = 0; edge < 4; ++edge) {
         if (p[edge] == 0.0) {
             if (q[edge] < 0.0)

@@ -2,10 +2,8 @@
 // 60-second run, next to the two limits the clock sets: the 0.01 s a tick
 // lasts at least, and the resolution of the 32-bit seconds-since-midnight
 // reading at the time of day the run was made.
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
+#include "ba137_window.h"
 #include "figures.h"
-#include "observed_services.h"
 
 #include <QApplication>
 #include <QTime>
@@ -43,13 +41,9 @@ double shortestTickAtResolution(double step)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    ObservedServices services;
-    Form1 window(services);
-    window.show();
-    QCoreApplication::processEvents();
-
-    window.Combo1->setCurrentIndex(0);
-    window.Combo1_Click();
+    Ba137Window bench;
+    ObservedServices& services = bench.services;
+    Form1& window = bench.window;
     long ticks = 0;
     services.onTickWorkDone = [&](double) {
         if (++ticks == SimulatedSeconds * TicksPerSecond)

@@ -2,10 +2,8 @@
 // event pump at its top, the clock reading and the 10001 draws of a full
 // sample with their decays and counter updates. The wait that tops a tick up
 // to 0.01 s is not part of it.
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
+#include "ba137_window.h"
 #include "figures.h"
-#include "observed_services.h"
 
 #include <QApplication>
 
@@ -18,13 +16,9 @@ constexpr std::size_t TicksMeasured = 400; // 20 simulated seconds
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    ObservedServices services;
-    Form1 window(services);
-    window.show();
-    QCoreApplication::processEvents();
-
-    window.Combo1->setCurrentIndex(0); // Ba137: about two decays a tick
-    window.Combo1_Click();
+    Ba137Window bench;
+    ObservedServices& services = bench.services;
+    Form1& window = bench.window;
     std::vector<double> ticks;
     services.onTickWorkDone = [&](double seconds) {
         ticks.push_back(seconds);

@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
             = measure(experiment, row, runs, seed + 100000u * static_cast<std::uint32_t>(row));
         const double nominal = IsotopeTable[row].HalfLife;
         std::printf("%-8s %8.1f %9.2f %8.2f %8.2f%% %8.2f %9.2f %8.1f%% %6d%s\n",
-            std::string(IsotopeTable[row].ListText).c_str(), nominal, s.mean, s.standardError,
+            std::string(IsotopeTable[row].listText).c_str(), nominal, s.mean, s.standardError,
             100 * (s.mean - nominal) / nominal, s.spread, s.meanSigma, 100 * s.coverage, s.runs,
             s.failedFits ? (" (" + std::to_string(s.failedFits) + " fits failed)").c_str() : "");
         std::fflush(stdout);

@@ -318,13 +318,13 @@ SessionSummary RandomSession::play(std::uint64_t seed)
 
 } // namespace
 
-SessionSummary PlayRandomSession(std::uint64_t seed)
+SessionSummary playRandomSession(std::uint64_t seed)
 {
     RandomSession session(seed);
     return session.play(seed);
 }
 
-std::uint64_t SessionSeed(std::uint64_t series, std::uint64_t index)
+std::uint64_t sessionSeed(std::uint64_t series, std::uint64_t index)
 {
     return splitMix(series ^ splitMix(index));
 }

@@ -25,7 +25,7 @@ struct SessionSummary {
 };
 
 // Plays the session of this seed on a fresh window, which it closes again.
-SessionSummary PlayRandomSession(std::uint64_t seed);
+SessionSummary playRandomSession(std::uint64_t seed);
 
 // The seed of session number `index` of a series.
-std::uint64_t SessionSeed(std::uint64_t series, std::uint64_t index);
+std::uint64_t sessionSeed(std::uint64_t series, std::uint64_t index);

@@ -67,7 +67,7 @@ public:
         throw ProgramEnded();
     }
 
-    ScreenSize ScreenPixels() override { return screen; }
+    ScreenSize screenPixels() override { return screen; }
 
     // The script.
     std::function<void(long pump)> onPump;

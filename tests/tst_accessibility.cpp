@@ -153,7 +153,7 @@ void tst_Accessibility::graphIsPutIntoWords()
         state.Rate[points - 1] = latestRate;
         state.MidTime[points - 1] = latestMidTime;
     }
-    QCOMPARE(QString::fromStdString(GraphDescription(state, result.toStdString())), words);
+    QCOMPARE(QString::fromStdString(graphDescription(state, result.toStdString())), words);
 }
 
 void tst_Accessibility::everyControlIsReachableNamedAndDescribed()

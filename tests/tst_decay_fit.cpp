@@ -88,16 +88,16 @@ void tst_DecayFit::fitDrawsCurveMarksAndResult()
     const RunState& state = form().State;
     // The arithmetic, checked on its own against a reference, gives these.
     const std::int16_t p = 7;
-    const FitSums sums = AccumulateFitSums(state, p);
-    const float d = FitDeterminant(sums);
-    const double a = FitIntercept(sums, d, p);
-    QCOMPARE(state.FitA, FitAmplitude(a));
-    QCOMPARE(state.FitB, FitSlope(sums, d));
-    QCOMPARE(state.FitHalfLife, FitHalfLifeOf(state.FitB));
+    const FitSums sums = accumulateFitSums(state, p);
+    const float d = fitDeterminant(sums);
+    const double a = fitIntercept(sums, d, p);
+    QCOMPARE(state.FitA, fitAmplitude(a));
+    QCOMPARE(state.FitB, fitSlope(sums, d));
+    QCOMPARE(state.FitHalfLife, fitHalfLifeOf(state.FitB));
     QVERIFY(qAbs(state.FitHalfLife - 153.0f) < 1.0f); // ln 2 / 0.00453
     QCOMPARE(form().Label5->text(),
         QString::fromStdString(
-            HalfLifeText(state.FitHalfLife, HalfLifeUncertainty(state, p, a, state.FitB, d))));
+            halfLifeText(state.FitHalfLife, halfLifeUncertainty(state, p, a, state.FitB, d))));
     QVERIFY(form().Label5->text().startsWith("153."));
     QVERIFY(form().Label5->text().contains(" +- "));
 
@@ -115,8 +115,8 @@ void tst_DecayFit::fitDrawsCurveMarksAndResult()
                  graph.toClientPixels(700, state.FitA * std::exp(state.FitB * 700)).toPoint()),
         QColor(Qt::white));
     // The dashed marks: across at half the rate, down at the half-life.
-    const double halfRate = HalfRate(state.FitA, state.FitB, state.FitHalfLife);
-    const int markRow = qRound(graph.toClientPixels(0, halfRate).y());
+    const double markRate = halfRate(state.FitA, state.FitB, state.FitHalfLife);
+    const int markRow = qRound(graph.toClientPixels(0, markRate).y());
     const int markColumn = qRound(graph.toClientPixels(state.FitHalfLife, 0).x());
     int across = 0;
     for (int x = qRound(graph.toClientPixels(0, 0).x()); x < markColumn; ++x)

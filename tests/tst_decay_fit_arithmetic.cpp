@@ -56,28 +56,28 @@ FitOutcome fit(const RunState& state)
 {
     const auto p = static_cast<std::int16_t>(state.IntervalCount - 1);
     FitOutcome out;
-    const char* step = "AccumulateFitSums";
+    const char* step = "accumulateFitSums";
     try {
-        const FitSums sums = AccumulateFitSums(state, p);
-        step = "FitDeterminant";
-        const float D = FitDeterminant(sums);
-        step = "FitIntercept";
-        const double a = FitIntercept(sums, D, p);
-        step = "FitAmplitude";
-        out.fitA = FitAmplitude(a);
-        step = "FitSlope";
-        out.fitB = FitSlope(sums, D);
-        step = "CurveRate";
-        const float dt = CurveTimeStep(state.MidTime[static_cast<std::size_t>(p)]);
+        const FitSums sums = accumulateFitSums(state, p);
+        step = "fitDeterminant";
+        const float D = fitDeterminant(sums);
+        step = "fitIntercept";
+        const double a = fitIntercept(sums, D, p);
+        step = "fitAmplitude";
+        out.fitA = fitAmplitude(a);
+        step = "fitSlope";
+        out.fitB = fitSlope(sums, D);
+        step = "curveRate";
+        const float dt = curveTimeStep(state.MidTime[static_cast<std::size_t>(p)]);
         for (int k = 0; k <= CurveLastPoint; ++k)
-            out.curveEnd = CurveRate(out.fitA, out.fitB, CurveTime(k, dt));
-        step = "FitHalfLifeOf";
-        out.halfLife = FitHalfLifeOf(out.fitB);
-        step = "HalfRate";
-        out.halfRate = HalfRate(out.fitA, out.fitB, out.halfLife);
-        step = "HalfLifeUncertainty";
-        out.sigmaT = HalfLifeUncertainty(state, p, a, out.fitB, D);
-        out.text = QString::fromStdString(HalfLifeText(out.halfLife, out.sigmaT));
+            out.curveEnd = curveRate(out.fitA, out.fitB, curveTime(k, dt));
+        step = "fitHalfLifeOf";
+        out.halfLife = fitHalfLifeOf(out.fitB);
+        step = "halfRate";
+        out.halfRate = halfRate(out.fitA, out.fitB, out.halfLife);
+        step = "halfLifeUncertainty";
+        out.sigmaT = halfLifeUncertainty(state, p, a, out.fitB, D);
+        out.text = QString::fromStdString(halfLifeText(out.halfLife, out.sigmaT));
     } catch (const RuntimeFailure&) {
         out.failedIn = QString::fromLatin1(step);
     }
@@ -138,14 +138,14 @@ void tst_DecayFitArithmetic::fitMatchesReference_data()
     // Equal weights give the plain least-squares line (the reference asserts that
     // its slope matches an unweighted fit). The times are off whole seconds in their last
     // bits, as a run's float clock leaves them, so every rounding to float shows;
-    // the weights SumC * c fit 16 bits, so the spread terms q stay single.
+    // the weights sumC * c fit 16 bits, so the spread terms q stay single.
     QTest::addRow("equal counts, unequal intervals")
         << Intervals{{5.0000005, 50 / 10.000001, 50}, {17.000002, 50 / 14.000002, 50},
                {34.000004, 50 / 20.000002, 50}, {58.000008, 50 / 28.000004, 50},
                {92.000015, 50 / 40.000008, 50}}
         << 4.754581451416016f << -0.015504302456974983f << 44.706764221191406f << 0.4852335071971389
         << 2.377290692905975 << 3.9360465406902647 << QStringLiteral("44.7 +- 3.9");
-    // Weights SumC * c beyond 16 bits: the spread terms q are carried in double.
+    // Weights sumC * c beyond 16 bits: the spread terms q are carried in double.
     QTest::addRow("decay, 10 intervals of 50 s")
         << decayRun() << 45.39291763305664f << -0.004494879394769669f << 154.2081756591797f
         << 1.4907028554158546 << 22.69645948118226 << 3.049630333055496
@@ -189,22 +189,22 @@ void tst_DecayFitArithmetic::failureStopsAtItsStep_data()
     QTest::addColumn<Intervals>("closed");
     QTest::addColumn<QString>("failedIn");
 
-    QTest::addRow("no closed interval: D = 0 / 0") << Intervals{} << "FitIntercept";
+    QTest::addRow("no closed interval: D = 0 / 0") << Intervals{} << "fitIntercept";
     QTest::addRow("no counts in the first interval") << Intervals{{10, 0 / 20.0, 0},
-        {30, 30 / 20.0, 30}, {50, 20 / 20.0, 20}} << "AccumulateFitSums";
+        {30, 30 / 20.0, 30}, {50, 20 / 20.0, 20}} << "accumulateFitSums";
     QTest::addRow("no counts in the last closed interval") << Intervals{{10, 40 / 20.0, 40},
-        {30, 30 / 20.0, 30}, {50, 0 / 20.0, 0}} << "AccumulateFitSums";
+        {30, 30 / 20.0, 30}, {50, 0 / 20.0, 0}} << "accumulateFitSums";
     QTest::addRow("one interval, D exactly zero")
-        << Intervals{{15, 100 / 30.0, 100}} << "FitIntercept";
+        << Intervals{{15, 100 / 30.0, 100}} << "fitIntercept";
     // D rounds to 0.25 here; without the guard the fit would run to its end.
     QTest::addRow("one interval, D a rounding residue")
-        << Intervals{{17.3, 100 / 34.6, 100}} << "FitIntercept";
+        << Intervals{{17.3, 100 / 34.6, 100}} << "fitIntercept";
     // a is about 290: exp(a) fits a double but not a float.
     QTest::addRow("intercept beyond float")
-        << Intervals{{1000, 1e6, 10}, {1100, 1e-6, 10}} << "FitAmplitude";
+        << Intervals{{1000, 1e6, 10}, {1100, 1e-6, 10}} << "fitAmplitude";
     // FitB comes out exactly 0: the flat curve is drawn, then the half-life fails.
     QTest::addRow("equal rates, equal intervals") << Intervals{{15, 90 / 30.0, 90},
-        {45, 90 / 30.0, 90}, {75, 90 / 30.0, 90}} << "FitHalfLifeOf";
+        {45, 90 / 30.0, 90}, {75, 90 / 30.0, 90}} << "fitHalfLifeOf";
 }
 
 void tst_DecayFitArithmetic::failureStopsAtItsStep()
@@ -217,7 +217,7 @@ void tst_DecayFitArithmetic::failureStopsAtItsStep()
 
 void tst_DecayFitArithmetic::resultTextRoundsBothToTenths()
 {
-    QCOMPARE(QString::fromStdString(HalfLifeText(154.92f, 5.74)), QStringLiteral("154.9 +- 5.7"));
+    QCOMPARE(QString::fromStdString(halfLifeText(154.92f, 5.74)), QStringLiteral("154.9 +- 5.7"));
 }
 
 QTEST_APPLESS_MAIN(tst_DecayFitArithmetic)

@@ -48,7 +48,7 @@ void tst_DecayRun::init()
 
 void tst_DecayRun::parametersForA153SecondHalfLife()
 {
-    const DecayRunLocals run = StartDecayRun(153);
+    const DecayRunLocals run = startDecayRun(153);
     // 0.693 / 153 and that times the 32-bit 0.05 (0.0500000007), in 64 bits.
     QCOMPARE(run.DecayConstant, 0.693 / 153.0);
     QCOMPARE(run.TickLength, 0.05f);
@@ -67,12 +67,12 @@ void tst_DecayRun::simTimeDriftsAsItAddsThirtyTwoBitTicks()
     float simTime = 0;
     for (int second = 0; second < 6; ++second) {
         for (int tick = 0; tick < 20; ++tick)
-            simTime = AdvanceSimTime(simTime, 0.05f);
+            simTime = advanceSimTime(simTime, 0.05f);
         QCOMPARE(simTime, expected[second]);
     }
     // From the 1717th second on it runs half a second ahead of the ticks.
     for (int tick = 120; tick < 1717 * 20; ++tick)
-        simTime = AdvanceSimTime(simTime, 0.05f);
+        simTime = advanceSimTime(simTime, 0.05f);
     QVERIFY(simTime > 1717.5f);
 }
 

@@ -149,11 +149,11 @@ void tst_GraphFrame::frameLinesStayOnePixelAfterWidePoints()
 void tst_GraphFrame::longAxesDoNotOverflowThePixelSize()
 {
     // 15 × 3000 lies beyond 16 bits; the product is formed wider.
-    QCOMPARE(PixelSize(3000, 9405), float(45000.0 / 9405.0));
-    QCOMPARE(PixelSize(9900, 7000), float(148500.0 / 7000.0));
-    QCOMPARE(GridValues(5, 49).size(), size_t(9));
-    QCOMPARE(GridValues(50, 1000).back(), 1000);
-    QVERIFY(GridValues(5, 4).empty());
+    QCOMPARE(pixelSize(3000, 9405), float(45000.0 / 9405.0));
+    QCOMPARE(pixelSize(9900, 7000), float(148500.0 / 7000.0));
+    QCOMPARE(gridValues(5, 49).size(), size_t(9));
+    QCOMPARE(gridValues(50, 1000).back(), 1000);
+    QVERIFY(gridValues(5, 4).empty());
 }
 
 QTEST_MAIN(tst_GraphFrame)

@@ -98,10 +98,10 @@ void tst_GraphReadout::textForAPress()
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(QString, text);
-    const auto shown = ReadoutText(45.27f, -0.00452f, 1.5949f, 0.105f, x, y);
+    const auto shown = readoutText(45.27f, -0.00452f, 1.5949f, 0.105f, x, y);
     QCOMPARE(shown ? QString::fromStdString(*shown) : QString(), text);
     // With no frame yet both pixel sizes are 0, and nothing is ever near.
-    QVERIFY(!ReadoutText(45.27f, -0.00452f, 0, 0, x, y));
+    QVERIFY(!readoutText(45.27f, -0.00452f, 0, 0, x, y));
 }
 
 void tst_GraphReadout::pressOnTheCurveShowsTheEquationAtThePointer()

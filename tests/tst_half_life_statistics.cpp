@@ -26,7 +26,7 @@ void tst_HalfLifeStatistics::meanFittedHalfLifeIsNominal_data()
 {
     QTest::addColumn<int>("row");
     for (int row = 0; row < static_cast<int>(IsotopeTable.size()); ++row)
-        QTest::addRow("%s", IsotopeTable[row].ListText.data()) << row;
+        QTest::addRow("%s", IsotopeTable[row].listText.data()) << row;
 }
 
 void tst_HalfLifeStatistics::meanFittedHalfLifeIsNominal()

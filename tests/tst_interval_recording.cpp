@@ -80,12 +80,12 @@ void tst_IntervalRecording::workedFirstCloseIsExact()
     // The counter keeps the closed interval's count.
     QCOMPARE(form().Label4->text(), QString("37"));
 
-    const IntervalClose close = CloseIntervalArithmetic(5.0000010f, 0, 37);
+    const IntervalClose close = closeIntervalArithmetic(5.0000010f, 0, 37);
     QCOMPARE(close.IntervalLength, 5.0000010f);
     QVERIFY(qAbs(close.RateError - 1.2328826) < 5e-8); // sqrt(38) / 5.0000010
-    QCOMPARE(close.BarX, 2.5000005f);
-    QCOMPARE(close.BarTop, 8.6328812f);
-    QCOMPARE(close.BarBottom, 6.1671162f);
+    QCOMPARE(close.barX, 2.5000005f);
+    QCOMPARE(close.barTop, 8.6328812f);
+    QCOMPARE(close.barBottom, 6.1671162f);
 }
 
 void tst_IntervalRecording::barAndPointStandOnTheGraph()
@@ -115,11 +115,11 @@ void tst_IntervalRecording::intervalWithoutCountsStillGetsABar()
     QCOMPARE(state.Rate[0], 0.0f);
     // An axis of no height would be no graph: it reaches one grid step.
     QCOMPARE(state.YMax, std::int16_t(2));
-    const IntervalClose close = CloseIntervalArithmetic(state.EmptyTime[1], 0, 0);
-    QCOMPARE(close.BarTop, float(1 / double(state.EmptyTime[1])));
-    QCOMPARE(close.BarBottom, -close.BarTop);
+    const IntervalClose close = closeIntervalArithmetic(state.EmptyTime[1], 0, 0);
+    QCOMPARE(close.barTop, float(1 / double(state.EmptyTime[1])));
+    QCOMPARE(close.barBottom, -close.barTop);
     const PlotSurface& graph = *form().Picture1;
-    const QPoint top = graph.toClientPixels(close.BarX, close.BarTop).toPoint();
+    const QPoint top = graph.toClientPixels(close.barX, close.barTop).toPoint();
     QCOMPARE(graph.image().pixelColor(top + QPoint(0, 1)), Red);
     QCOMPARE(form().Combo2->itemText(0), QString("2       0"));
 }

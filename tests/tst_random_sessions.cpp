@@ -110,7 +110,7 @@ void tst_RandomSessions::sessionsKeepWindowAndModelInStep()
         const long sessions = sessionsWanted();
         const auto [first, stride] = shard();
         for (long i = first; i < sessions; i += stride)
-            seeds.push_back(SessionSeed(SessionSeries, static_cast<std::uint64_t>(i)));
+            seeds.push_back(sessionSeed(SessionSeries, static_cast<std::uint64_t>(i)));
     }
 
     QElapsedTimer timer;
@@ -118,7 +118,7 @@ void tst_RandomSessions::sessionsKeepWindowAndModelInStep()
     SessionSummary total;
     int failures = 0, quitInRun = 0, midnight = 0, full = 0, marathons = 0;
     for (const std::uint64_t seed : seeds) {
-        const SessionSummary session = PlayRandomSession(seed);
+        const SessionSummary session = playRandomSession(seed);
         if (!session.passed) {
             qWarning("session KORVELIX_SESSION_SEED=%llu failed: %s",
                 static_cast<unsigned long long>(seed), session.failure.c_str());
@@ -152,7 +152,7 @@ void tst_RandomSessions::fullRunToExhaustion_data()
 {
     QTest::addColumn<int>("row");
     for (int row = 0; row < static_cast<int>(IsotopeTable.size()); ++row)
-        QTest::addRow("%s", IsotopeTable[row].ListText.data()) << row;
+        QTest::addRow("%s", IsotopeTable[row].listText.data()) << row;
 }
 
 void tst_RandomSessions::fullRunToExhaustion()

@@ -126,17 +126,17 @@ void tst_RunTimeServices::numberTextOfWholeNumbers()
 void tst_RunTimeServices::failuresAreReported_data()
 {
     QTest::addColumn<std::function<void()>>("operation");
-    QTest::addRow("logarithm of zero") << std::function<void()>([] { CheckedLog(0.0); });
-    QTest::addRow("logarithm of a negative") << std::function<void()>([] { CheckedLog(-1.0); });
-    QTest::addRow("division by zero") << std::function<void()>([] { CheckedDivide(1.0, 0.0); });
-    QTest::addRow("zero over zero") << std::function<void()>([] { CheckedDivide(0.0, 0.0); });
-    QTest::addRow("exponential overflow") << std::function<void()>([] { CheckedExp(710.0); });
-    QTest::addRow("store beyond 32-bit float") << std::function<void()>([] { ToSingle(1e39); });
-    QTest::addRow("store of NaN") << std::function<void()>([] { ToSingle(std::nan("")); });
-    QTest::addRow("store beyond 16 bits") << std::function<void()>([] { ToInteger16(32768.0); });
+    QTest::addRow("logarithm of zero") << std::function<void()>([] { checkedLog(0.0); });
+    QTest::addRow("logarithm of a negative") << std::function<void()>([] { checkedLog(-1.0); });
+    QTest::addRow("division by zero") << std::function<void()>([] { checkedDivide(1.0, 0.0); });
+    QTest::addRow("zero over zero") << std::function<void()>([] { checkedDivide(0.0, 0.0); });
+    QTest::addRow("exponential overflow") << std::function<void()>([] { checkedExp(710.0); });
+    QTest::addRow("store beyond 32-bit float") << std::function<void()>([] { toSingle(1e39); });
+    QTest::addRow("store of NaN") << std::function<void()>([] { toSingle(std::nan("")); });
+    QTest::addRow("store beyond 16 bits") << std::function<void()>([] { toInteger16(32768.0); });
     QTest::addRow("16-bit count overflows")
-        << std::function<void()>([] { AddInteger16(32767, 1); });
-    QTest::addRow("square root of a negative") << std::function<void()>([] { CheckedSqrt(-1.0); });
+        << std::function<void()>([] { addInteger16(32767, 1); });
+    QTest::addRow("square root of a negative") << std::function<void()>([] { checkedSqrt(-1.0); });
 }
 
 void tst_RunTimeServices::failuresAreReported()
@@ -147,12 +147,12 @@ void tst_RunTimeServices::failuresAreReported()
 
 void tst_RunTimeServices::storesThatFitAreExact()
 {
-    QCOMPARE(ToSingle(0.05), 0.05f);
-    QCOMPARE(ToSingle(double(FLT_MAX)), FLT_MAX);
-    QCOMPARE(ToSingle(1e-50), 0.0f); // underflow is no failure
-    QCOMPARE(CheckedExp(-1000.0), 0.0);
-    QCOMPARE(int(ToInteger16(-32768.0)), -32768);
-    QCOMPARE(int(AddInteger16(9899, 1)), 9900);
+    QCOMPARE(toSingle(0.05), 0.05f);
+    QCOMPARE(toSingle(double(FLT_MAX)), FLT_MAX);
+    QCOMPARE(toSingle(1e-50), 0.0f); // underflow is no failure
+    QCOMPARE(checkedExp(-1000.0), 0.0);
+    QCOMPARE(int(toInteger16(-32768.0)), -32768);
+    QCOMPARE(int(addInteger16(9899, 1)), 9900);
 }
 
 QTEST_APPLESS_MAIN(tst_RunTimeServices)

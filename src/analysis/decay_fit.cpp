@@ -25,7 +25,7 @@ void Form1::Command5_Click()
     Command2->setEnabled(false);
     Command3->setEnabled(false);
     // A copy in 16 bits, so the fit cannot change the count of intervals.
-    const std::int16_t lastClosed = ToInteger16(State.IntervalCount - 1);
+    const std::int16_t lastClosed = toInteger16(State.IntervalCount - 1);
     FitDecay(lastClosed);
 }
 
@@ -34,29 +34,29 @@ void Form1::FitDecay(std::int16_t p)
     Picture1->setDrawWidth(1);
     Picture1->setMousePointer(2);
     try {
-        const FitSums sums = AccumulateFitSums(State, p);
-        const float d = FitDeterminant(sums);
+        const FitSums sums = accumulateFitSums(State, p);
+        const float d = fitDeterminant(sums);
         // Fails for fewer than two closed intervals, so p indexes a closed one below.
-        const double a = FitIntercept(sums, d, p);
-        State.FitA = FitAmplitude(a);
-        State.FitB = FitSlope(sums, d);
+        const double a = fitIntercept(sums, d, p);
+        State.FitA = fitAmplitude(a);
+        State.FitB = fitSlope(sums, d);
 
-        const float timeStep = CurveTimeStep(State.MidTime[p]);
+        const float timeStep = curveTimeStep(State.MidTime[p]);
         static_assert(CurvePoints == 1 + CurveSteps * 8 / 5);
         for (int k = 0; k < CurvePoints; ++k) {
-            const float t = CurveTime(k, timeStep);
-            Picture1->PSet(t, ToSingle(CurveRate(State.FitA, State.FitB, t)), CurveBlue);
+            const float t = curveTime(k, timeStep);
+            Picture1->PSet(t, toSingle(curveRate(State.FitA, State.FitB, t)), CurveBlue);
         }
 
-        State.FitHalfLife = FitHalfLifeOf(State.FitB);
-        const float halfRate = ToSingle(HalfRate(State.FitA, State.FitB, State.FitHalfLife));
+        State.FitHalfLife = fitHalfLifeOf(State.FitB);
+        const float markRate = toSingle(halfRate(State.FitA, State.FitB, State.FitHalfLife));
         Picture1->setDrawStyle(1);
-        Picture1->Line(0, halfRate, State.FitHalfLife, halfRate, MarkMagenta);
-        Picture1->Line(State.FitHalfLife, halfRate, State.FitHalfLife, 0, MarkMagenta);
+        Picture1->Line(0, markRate, State.FitHalfLife, markRate, MarkMagenta);
+        Picture1->Line(State.FitHalfLife, markRate, State.FitHalfLife, 0, MarkMagenta);
         Picture1->setDrawStyle(0);
 
-        const double sigmaT = HalfLifeUncertainty(State, p, a, State.FitB, d);
-        Label5->setText(QString::fromStdString(HalfLifeText(State.FitHalfLife, sigmaT)));
+        const double sigmaT = halfLifeUncertainty(State, p, a, State.FitB, d);
+        Label5->setText(QString::fromStdString(halfLifeText(State.FitHalfLife, sigmaT)));
         describeGraph(*this);
     } catch (const RuntimeFailure&) {
         // Nothing is undone: what was drawn and stored before the failure stays.

@@ -17,11 +17,11 @@
 
 // The sums of the normal equations over the closed intervals 0..p.
 struct FitSums {
-    float SumCT2 = 0; // sum of (t * t) * c, each term and each partial sum a float
-    float SumCT = 0; // sum of t * c, likewise
-    double SumCY = 0; // sum of c * ln r
-    double SumCTY = 0; // sum of (c * ln r) * t
-    std::int32_t SumC = 0; // sum of c, exact
+    float sumCT2 = 0; // sum of (t * t) * c, each term and each partial sum a float
+    float sumCT = 0; // sum of t * c, likewise
+    double sumCY = 0; // sum of c * ln r
+    double sumCTY = 0; // sum of (c * ln r) * t
+    std::int32_t sumC = 0; // sum of c, exact
 };
 
 // The curve is drawn at the points k = 0..CurveLastPoint, out to 1.6 times the
@@ -30,39 +30,39 @@ constexpr int CurveLastPoint = 800;
 
 // Sums MidTime, Rate and Counts of intervals 0..p (none for p = -1; p < 201);
 // fails on the logarithm of a rate that is not positive.
-FitSums AccumulateFitSums(const RunState& state, std::int16_t p);
+FitSums accumulateFitSums(const RunState& state, std::int16_t p);
 
 // The determinant D of the normal equations.
-float FitDeterminant(const FitSums& sums);
+float fitDeterminant(const FitSums& sums);
 
 // The intercept a of ln r = a + b * t; fails when D is zero or fewer than two
 // intervals are closed.
-double FitIntercept(const FitSums& sums, float D, std::int16_t p);
+double fitIntercept(const FitSums& sums, float D, std::int16_t p);
 
 // FitA = exp(a); fails when it lies beyond the float range.
-float FitAmplitude(double a);
+float fitAmplitude(double a);
 
 // FitB, the slope b of ln r = a + b * t.
-float FitSlope(const FitSums& sums, float D);
+float fitSlope(const FitSums& sums, float D);
 
 // The spacing of the curve's points, from the mid-time of the last interval.
-float CurveTimeStep(float lastMidTime);
+float curveTimeStep(float lastMidTime);
 
 // The time of the curve's point k.
-float CurveTime(int k, float timeStep);
+float curveTime(int k, float timeStep);
 
 // The fitted rate at time t, as the curve draws it.
-double CurveRate(float fitA, float fitB, float t);
+double curveRate(float fitA, float fitB, float t);
 
 // FitHalfLife = -ln 2 / FitB; fails when FitB is zero.
-float FitHalfLifeOf(float fitB);
+float fitHalfLifeOf(float fitB);
 
 // The fitted rate at the half-life, where the half-life marks meet.
-double HalfRate(float fitA, float fitB, float halfLife);
+double halfRate(float fitA, float fitB, float halfLife);
 
 // The uncertainty of the half-life, from the scatter of the points about the
 // line with intercept a and slope FitB.
-double HalfLifeUncertainty(const RunState& state, std::int16_t p, double a, float fitB, float D);
+double halfLifeUncertainty(const RunState& state, std::int16_t p, double a, float fitB, float D);
 
 // The result text, such as "154.9 +- 5.7".
-std::string HalfLifeText(float halfLife, double sigmaT);
+std::string halfLifeText(float halfLife, double sigmaT);

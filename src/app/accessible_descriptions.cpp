@@ -66,5 +66,5 @@ void describeControls(Form1& form)
 void describeGraph(Form1& form)
 {
     form.Picture1->setAccessibleDescription(
-        QString::fromStdString(GraphDescription(form.State, form.Label5->text().toStdString())));
+        QString::fromStdString(graphDescription(form.State, form.Label5->text().toStdString())));
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-float ToSingle(double value)
+float toSingle(double value)
 {
     if (std::isnan(value))
         throw RuntimeFailure("invalid number");
@@ -14,7 +14,7 @@ float ToSingle(double value)
     return rounded;
 }
 
-std::int16_t ToInteger16(double value)
+std::int16_t toInteger16(double value)
 {
     if (!(value >= std::numeric_limits<std::int16_t>::min()
             && value <= std::numeric_limits<std::int16_t>::max()))
@@ -22,38 +22,38 @@ std::int16_t ToInteger16(double value)
     return static_cast<std::int16_t>(value);
 }
 
-std::int16_t AddInteger16(std::int16_t a, std::int16_t b)
+std::int16_t addInteger16(std::int16_t a, std::int16_t b)
 {
-    return ToInteger16(static_cast<double>(a) + static_cast<double>(b));
+    return toInteger16(static_cast<double>(a) + static_cast<double>(b));
 }
 
-double CheckedLog(double value)
+double checkedLog(double value)
 {
     if (!(value > 0.0))
         throw RuntimeFailure("invalid procedure call: logarithm of a number that is not positive");
-    return CheckedFinite(std::log(value));
+    return checkedFinite(std::log(value));
 }
 
-double CheckedExp(double value)
+double checkedExp(double value)
 {
-    return CheckedFinite(std::exp(CheckedFinite(value)));
+    return checkedFinite(std::exp(checkedFinite(value)));
 }
 
-double CheckedSqrt(double value)
+double checkedSqrt(double value)
 {
     if (value < 0.0)
         throw RuntimeFailure("invalid procedure call: square root of a negative number");
-    return CheckedFinite(std::sqrt(value));
+    return checkedFinite(std::sqrt(value));
 }
 
-double CheckedDivide(double numerator, double denominator)
+double checkedDivide(double numerator, double denominator)
 {
     if (denominator == 0.0)
         throw RuntimeFailure("division by zero");
-    return CheckedFinite(numerator / denominator);
+    return checkedFinite(numerator / denominator);
 }
 
-double CheckedFinite(double value)
+double checkedFinite(double value)
 {
     if (std::isnan(value))
         throw RuntimeFailure("invalid number");
@@ -64,8 +64,8 @@ double CheckedFinite(double value)
 
 std::int16_t RoundToInteger(double value)
 {
-    CheckedFinite(value);
+    checkedFinite(value);
     // The default rounding mode of the floating-point environment is to nearest,
     // ties to even, which is the rounding wanted here.
-    return ToInteger16(std::nearbyint(value));
+    return toInteger16(std::nearbyint(value));
 }

@@ -18,28 +18,28 @@ public:
 };
 
 // Rounds a 64-bit value to the nearest 32-bit float; overflow or NaN fails.
-float ToSingle(double value);
+float toSingle(double value);
 
 // Converts a whole 64-bit value into a 16-bit integer; out of range fails.
-std::int16_t ToInteger16(double value);
+std::int16_t toInteger16(double value);
 
 // 16-bit integer addition that fails on overflow instead of wrapping.
-std::int16_t AddInteger16(std::int16_t a, std::int16_t b);
+std::int16_t addInteger16(std::int16_t a, std::int16_t b);
 
 // Natural logarithm; fails for a value that is not positive.
-double CheckedLog(double value);
+double checkedLog(double value);
 
 // Exponential; fails when the result exceeds the range of a 64-bit float.
-double CheckedExp(double value);
+double checkedExp(double value);
 
 // Square root; fails for a negative value.
-double CheckedSqrt(double value);
+double checkedSqrt(double value);
 
 // Division; fails for a zero divisor (0 / 0 included).
-double CheckedDivide(double numerator, double denominator);
+double checkedDivide(double numerator, double denominator);
 
 // A 64-bit result that must be finite (a product or sum that overflowed fails).
-double CheckedFinite(double value);
+double checkedFinite(double value);
 
 // Round half to even into a 16-bit integer; out of range fails.
 std::int16_t RoundToInteger(double value);

@@ -34,7 +34,7 @@ QFont arial(double points, bool bold)
 void placeInTwips(QWidget* widget, float left, float top, float width, float height)
 {
     widget->setGeometry(
-        TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 void fillBackground(QWidget* widget, const QColor& colour)
@@ -90,7 +90,7 @@ Form1::Form1(RuntimeServices& services, QWidget* parent) :
 {
     setWindowTitle(QString());
     fillBackground(this, WindowBackground);
-    resize(TwipsToPixels(11880), TwipsToPixels(8490));
+    resize(twipsToPixels(11880), twipsToPixels(8490));
     buildControls();
     Form_Load();
 }
@@ -105,7 +105,7 @@ void Form1::buildControls()
     Combo1->setFont(arial(14.25, true));
     for (const Isotope& isotope : IsotopeTable)
         Combo1->addItem(QString::fromUtf8(
-            isotope.ListText.data(), static_cast<qsizetype>(isotope.ListText.size())));
+            isotope.listText.data(), static_cast<qsizetype>(isotope.listText.size())));
     Combo1->setCurrentIndex(-1);
     Combo1->setText(QStringLiteral("ISOTOPE"));
 
@@ -142,7 +142,7 @@ void Form1::buildControls()
     Combo2->setFont(arial(9.75, true));
 
     Picture1 = new PlotSurface(9405, 7000, Frame1);
-    Picture1->move(TwipsToPixels(2160), TwipsToPixels(720));
+    Picture1->move(twipsToPixels(2160), twipsToPixels(720));
     Label10 = makeGraphLabel(Picture1, QStringLiteral("A"), 5160, 120, 2415, 250, false);
     Label10->setFont(arial(9.75, false));
     Label8 = makeGraphLabel(Picture1, QStringLiteral("t [s]"), 3480, 2160, 495, 195, false);
@@ -196,10 +196,10 @@ float Form1::Height() const
 
 void Form1::setWidth(float twips)
 {
-    resize(TwipsToPixels(twips), height());
+    resize(twipsToPixels(twips), height());
 }
 
 void Form1::setHeight(float twips)
 {
-    resize(width(), TwipsToPixels(twips));
+    resize(width(), twipsToPixels(twips));
 }

@@ -84,7 +84,7 @@ protected:
 private:
     void buildControls();
     void WaitTick(float seconds);
-    void CloseInterval(DecayRunLocals& run);
+    void closeInterval(DecayRunLocals& run);
     void DrawAxes();
     void FitDecay(std::int16_t p);
 

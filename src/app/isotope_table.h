@@ -6,7 +6,7 @@
 #include <string_view>
 
 struct Isotope {
-    std::string_view ListText;
+    std::string_view listText;
     float HalfLife; // s
     std::int16_t XMax; // s, length of the time axis
     std::int16_t XStep; // s, grid spacing along time

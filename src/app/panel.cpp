@@ -5,18 +5,18 @@ Panel::Panel(
     QFrame(parent),
     m_left(leftTwips), m_top(topTwips), m_width(widthTwips), m_height(heightTwips)
 {
-    setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), TwipsToPixels(widthTwips),
-        TwipsToPixels(heightTwips));
+    setGeometry(twipsToPixels(leftTwips), twipsToPixels(topTwips), twipsToPixels(widthTwips),
+        twipsToPixels(heightTwips));
 }
 
 void Panel::setLeft(float twips)
 {
     m_left = twips;
-    move(TwipsToPixels(twips), y());
+    move(twipsToPixels(twips), y());
 }
 
 void Panel::setTop(float twips)
 {
     m_top = twips;
-    move(x(), TwipsToPixels(twips));
+    move(x(), twipsToPixels(twips));
 }

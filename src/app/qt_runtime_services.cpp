@@ -54,7 +54,7 @@ void QtRuntimeServices::EndProgram()
     std::_Exit(EXIT_SUCCESS);
 }
 
-ScreenSize QtRuntimeServices::ScreenPixels()
+ScreenSize QtRuntimeServices::screenPixels()
 {
     const QSize size = QGuiApplication::primaryScreen()->size();
     return {size.width(), size.height()};

@@ -16,7 +16,7 @@ public:
     float RandomUniform() override;
     void ShowMessage(const std::string& text, MessageStyle style) override;
     [[noreturn]] void EndProgram() override;
-    ScreenSize ScreenPixels() override;
+    ScreenSize screenPixels() override;
 
 private:
     std::mt19937 m_generator{std::mt19937::default_seed};

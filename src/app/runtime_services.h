@@ -34,5 +34,5 @@ public:
     // was suspended in a running decay loop.
     [[noreturn]] virtual void EndProgram() = 0;
     // The size of the whole screen, in pixels.
-    virtual ScreenSize ScreenPixels() = 0;
+    virtual ScreenSize screenPixels() = 0;
 };

@@ -6,7 +6,7 @@
 constexpr int TwipsPerPixel = 15;
 
 // The nearest whole pixel to a position or size given in twips.
-inline int TwipsToPixels(double twips)
+inline int twipsToPixels(double twips)
 {
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }

@@ -14,7 +14,7 @@
 void Form1::Form_Load()
 {
     State.EmptyRequested = False;
-    const ScreenSize screen = m_services.ScreenPixels();
+    const ScreenSize screen = m_services.screenPixels();
     setHeight(static_cast<float>(screen.heightPixels * TwipsPerPixel));
     setWidth(static_cast<float>(screen.widthPixels * TwipsPerPixel));
     // The outer size is read back from the window, although the panel sits in

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-DecayRunLocals StartDecayRun(float halfLife)
+DecayRunLocals startDecayRun(float halfLife)
 {
     DecayRunLocals run{};
     // 0.693 as the run has always used it, not ln 2.
-    run.DecayConstant = CheckedDivide(0.693, halfLife);
+    run.DecayConstant = checkedDivide(0.693, halfLife);
     run.TickLength = 0.05f;
-    run.TicksPerSecond = RoundToInteger(CheckedDivide(1.0, run.TickLength));
+    run.TicksPerSecond = RoundToInteger(checkedDivide(1.0, run.TickLength));
     run.SimTime = 0;
     run.DecayProbability = run.DecayConstant * static_cast<double>(run.TickLength);
     run.TrialBound = NucleiAtStart;
@@ -19,26 +19,26 @@ DecayRunLocals StartDecayRun(float halfLife)
     return run;
 }
 
-float AdvanceSimTime(float simTime, float tickLength)
+float advanceSimTime(float simTime, float tickLength)
 {
-    return ToSingle(static_cast<double>(simTime) + tickLength);
+    return toSingle(static_cast<double>(simTime) + tickLength);
 }
 
-IntervalClose CloseIntervalArithmetic(float simTime, float intervalStart, std::int16_t counts)
+IntervalClose closeIntervalArithmetic(float simTime, float intervalStart, std::int16_t counts)
 {
     IntervalClose close{};
-    close.IntervalLength = ToSingle(static_cast<double>(simTime) - intervalStart);
-    close.Rate = ToSingle(CheckedDivide(counts, close.IntervalLength));
+    close.IntervalLength = toSingle(static_cast<double>(simTime) - intervalStart);
+    close.Rate = toSingle(checkedDivide(counts, close.IntervalLength));
     // The count plus one, so that an interval without counts still gets a bar.
-    close.RateError = CheckedDivide(CheckedSqrt(AddInteger16(counts, 1)), close.IntervalLength);
-    close.BarX = ToSingle(static_cast<double>(simTime) - close.IntervalLength / 2.0);
-    close.BarTop = ToSingle(close.Rate + close.RateError);
-    close.BarBottom = ToSingle(close.Rate - close.RateError);
-    close.MidTime = ToSingle(static_cast<double>(intervalStart) + close.IntervalLength / 2.0);
+    close.RateError = checkedDivide(checkedSqrt(addInteger16(counts, 1)), close.IntervalLength);
+    close.barX = toSingle(static_cast<double>(simTime) - close.IntervalLength / 2.0);
+    close.barTop = toSingle(close.Rate + close.RateError);
+    close.barBottom = toSingle(close.Rate - close.RateError);
+    close.MidTime = toSingle(static_cast<double>(intervalStart) + close.IntervalLength / 2.0);
     return close;
 }
 
-std::int16_t FirstCloseYMax(float firstRate, std::int16_t yStep)
+std::int16_t firstCloseYMax(float firstRate, std::int16_t yStep)
 {
     const std::int16_t yMax = RoundToInteger(std::floor(1.1 * firstRate));
     return yMax > 0 ? yMax : yStep;

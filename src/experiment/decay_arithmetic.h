@@ -21,10 +21,10 @@ constexpr std::int32_t NucleiAtStart = 10000;
 constexpr std::int32_t NucleiAtExhaustion = 100;
 
 // The locals at START for an isotope of the given half-life (not 0).
-DecayRunLocals StartDecayRun(float halfLife);
+DecayRunLocals startDecayRun(float halfLife);
 
 // SimTime after one more tick: 0.05 added in 32 bits, so it drifts.
-float AdvanceSimTime(float simTime, float tickLength);
+float advanceSimTime(float simTime, float tickLength);
 
 // What closing an interval computes, from the time it closes, the time it
 // began and the decays counted in it.
@@ -32,14 +32,14 @@ struct IntervalClose {
     float IntervalLength; // s
     float Rate; // counts/s
     double RateError; // counts/s: from the square root of the count plus one
-    float BarX; // x of the error bar: the closing time less half the length
-    float BarTop;
-    float BarBottom;
+    float barX; // x of the error bar: the closing time less half the length
+    float barTop;
+    float barBottom;
     float MidTime; // the start plus half the length
 };
-IntervalClose CloseIntervalArithmetic(float simTime, float intervalStart, std::int16_t counts);
+IntervalClose closeIntervalArithmetic(float simTime, float intervalStart, std::int16_t counts);
 
 // The top of the rate axis from the first rate of a run: 10 % above it,
 // rounded down. A first interval without counts would give an axis of no
 // height; the axis then reaches one grid step instead.
-std::int16_t FirstCloseYMax(float firstRate, std::int16_t yStep);
+std::int16_t firstCloseYMax(float firstRate, std::int16_t yStep);

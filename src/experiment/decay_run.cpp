@@ -61,7 +61,7 @@ void Form1::Command1_Click()
         State.MidTime[i] = 0;
         State.Rate[i] = 0;
     }
-    DecayRunLocals run = StartDecayRun(State.HalfLife);
+    DecayRunLocals run = startDecayRun(State.HalfLife);
     State.IntervalCount = 0;
     describeGraph(*this);
     m_services.SeedRandom();
@@ -79,7 +79,7 @@ void Form1::Command1_Click()
         for (std::int32_t draw = 0; draw <= lastDraw; ++draw) {
             if (static_cast<double>(m_services.RandomUniform()) < run.DecayProbability) {
                 std::int16_t& counts = State.Counts[State.IntervalCount];
-                counts = AddInteger16(counts, 1);
+                counts = addInteger16(counts, 1);
                 Label4->setText(QString::fromStdString(NumberText(counts)));
                 --run.Remaining;
                 if (run.Remaining <= NucleiAtExhaustion) {
@@ -89,15 +89,15 @@ void Form1::Command1_Click()
             }
         }
 
-        WaitTick(ToSingle(0.2 * run.TickLength));
+        WaitTick(toSingle(0.2 * run.TickLength));
         run.TrialBound = run.Remaining;
-        run.SimTime = AdvanceSimTime(run.SimTime, run.TickLength);
+        run.SimTime = advanceSimTime(run.SimTime, run.TickLength);
         ++run.TickCount;
         if (run.TickCount == run.TicksPerSecond) {
             Label2->setText(QString::fromStdString(NumberText(std::floor(run.SimTime)) + "  s"));
             run.TickCount = 0;
             if (State.EmptyRequested == True)
-                CloseInterval(run);
+                closeInterval(run);
         }
     }
 }
@@ -106,7 +106,7 @@ void Form1::WaitTick(float seconds)
 {
     for (;;) {
         const float elapsed
-            = ToSingle(static_cast<double>(m_services.ClockSeconds()) - State.TickStart);
+            = toSingle(static_cast<double>(m_services.ClockSeconds()) - State.TickStart);
         if (elapsed >= seconds)
             return;
         // The clock started again from 0 at midnight: rather than wait a whole

@@ -7,7 +7,7 @@
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
 
-void Form1::CloseInterval(DecayRunLocals& run)
+void Form1::closeInterval(DecayRunLocals& run)
 {
     // The arrays hold 200 closed intervals; a further request is dropped and
     // the open interval goes on counting.
@@ -26,18 +26,18 @@ void Form1::CloseInterval(DecayRunLocals& run)
     const int n = ++State.IntervalCount;
     State.EmptyTime[n] = run.SimTime;
     const IntervalClose close
-        = CloseIntervalArithmetic(run.SimTime, State.EmptyTime[n - 1], State.Counts[n - 1]);
+        = closeIntervalArithmetic(run.SimTime, State.EmptyTime[n - 1], State.Counts[n - 1]);
     State.Rate[n - 1] = close.Rate;
 
     if (n == 1) {
-        State.YMax = FirstCloseYMax(State.Rate[0], State.YStep);
+        State.YMax = firstCloseYMax(State.Rate[0], State.YStep);
         Picture1->Scale(static_cast<float>(-State.XMax / 40.0), State.YMax, State.XMax,
             static_cast<float>(-State.YMax / 20.0));
         DrawAxes();
     }
 
     Picture1->setDrawWidth(1);
-    Picture1->Line(close.BarX, close.BarTop, close.BarX, close.BarBottom, QColor(255, 0, 0));
+    Picture1->Line(close.barX, close.barTop, close.barX, close.barBottom, QColor(255, 0, 0));
     Picture1->setDrawWidth(4);
     State.MidTime[n - 1] = close.MidTime;
     Picture1->PSet(State.MidTime[n - 1], State.Rate[n - 1], QColor(0, 0, 0));

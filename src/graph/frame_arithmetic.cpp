@@ -3,13 +3,13 @@
 #include "app/checked_arithmetic.h"
 #include "app/twips.h"
 
-float PixelSize(std::int16_t axisMax, float surfaceTwips)
+float pixelSize(std::int16_t axisMax, float surfaceTwips)
 {
     const std::int32_t product = std::int32_t{TwipsPerPixel} * axisMax;
-    return ToSingle(CheckedDivide(product, surfaceTwips));
+    return toSingle(checkedDivide(product, surfaceTwips));
 }
 
-std::vector<std::int32_t> GridValues(std::int16_t step, std::int16_t max)
+std::vector<std::int32_t> gridValues(std::int16_t step, std::int16_t max)
 {
     std::vector<std::int32_t> values;
     if (step <= 0)

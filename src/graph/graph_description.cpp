@@ -2,7 +2,7 @@
 
 #include "app/number_text.h"
 
-std::string GraphDescription(const RunState& state, const std::string& halfLifeText)
+std::string graphDescription(const RunState& state, const std::string& halfLifeText)
 {
     const int points = state.IntervalCount;
     std::string words;

@@ -1,4 +1,4 @@
-// GraphDescription: what the graph shows, put into words for a screen reader.
+// graphDescription: what the graph shows, put into words for a screen reader.
 #pragma once
 
 #include "app/run_state.h"
@@ -9,4 +9,4 @@
 // half-life when `halfLifeText` (the result as the window shows it) is not
 // empty: "2 points of count rate against time, the latest 7.4 counts/s at
 // 2.5 s; fitted half-life 154.9 +- 5.7 s".
-std::string GraphDescription(const RunState& state, const std::string& halfLifeText);
+std::string graphDescription(const RunState& state, const std::string& halfLifeText);

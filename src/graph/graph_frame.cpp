@@ -15,7 +15,7 @@ const QColor TickBlack(0, 0, 0);
 // Coordinates go to the surface as 32-bit floats.
 float single(double value)
 {
-    return ToSingle(value);
+    return toSingle(value);
 }
 
 } // namespace
@@ -30,16 +30,16 @@ void Form1::DrawAxes()
     Picture1->Line(0, 0, State.XMax, 0);
     Picture1->setDrawStyle(0);
 
-    State.PixelX = PixelSize(State.XMax, Picture1->Width());
-    State.PixelY = PixelSize(State.YMax, Picture1->Height());
+    State.PixelX = pixelSize(State.XMax, Picture1->Width());
+    State.PixelY = pixelSize(State.YMax, Picture1->Height());
     const float tx = single(3.0 * State.PixelX);
     const float ty = single(3.0 * State.PixelY);
 
-    for (const std::int32_t y : GridValues(State.YStep, State.YMax)) {
+    for (const std::int32_t y : gridValues(State.YStep, State.YMax)) {
         Picture1->Line(0, y, State.XMax, y, GridGrey);
         Picture1->Line(-tx, y, tx, y, TickBlack);
     }
-    for (const std::int32_t x : GridValues(State.XStep, State.XMax)) {
+    for (const std::int32_t x : gridValues(State.XStep, State.XMax)) {
         Picture1->Line(x, 0, x, State.YMax, GridGrey);
         Picture1->Line(x, -ty, x, ty, TickBlack);
     }

@@ -28,7 +28,7 @@ GraphLabel::GraphLabel(
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     Move(leftTwips, topTwips);
 }
 

@@ -9,7 +9,7 @@ void Form1::Picture1_MouseDown(std::int16_t, std::int16_t, float x, float y)
 {
     if (Picture1->MousePointer() != 2)
         return;
-    const auto text = ReadoutText(State.FitA, State.FitB, State.PixelX, State.PixelY, x, y);
+    const auto text = readoutText(State.FitA, State.FitB, State.PixelX, State.PixelY, x, y);
     if (!text)
         return;
     Label10->setText(QString::fromStdString(*text));

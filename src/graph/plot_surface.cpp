@@ -80,11 +80,11 @@ QImage backingImage(QSize client, qreal ratio)
 PlotSurface::PlotSurface(float widthTwips, float heightTwips, QWidget* parent) :
     QFrame(parent), m_widthTwips(widthTwips), m_heightTwips(heightTwips),
     m_mapping(
-        TwipsToPixels(widthTwips) - 2 * BorderPixels, TwipsToPixels(heightTwips) - 2 * BorderPixels)
+        twipsToPixels(widthTwips) - 2 * BorderPixels, twipsToPixels(heightTwips) - 2 * BorderPixels)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BorderPixels);
-    resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -149,7 +149,7 @@ void PlotSurface::Line(double x1, double y1, double x2, double y2, QColor colour
     const QSizeF client = m_image.deviceIndependentSize();
     Segment segment{start.x(), start.y(), end.x(), end.y()};
     const double margin = m_drawWidth + 1.0;
-    if (!ClipSegment(segment, -margin, -margin, client.width() + margin, client.height() + margin))
+    if (!clipSegment(segment, -margin, -margin, client.width() + margin, client.height() + margin))
         return;
 
     QPainter painter(&m_image);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-std::optional<std::string> ReadoutText(
+std::optional<std::string> readoutText(
     float fitA, float fitB, float pixelX, float pixelY, float x, float y)
 {
     // An exponential beyond range gives an infinity (or, times a zero

@@ -8,5 +8,5 @@
 // else the rate when it is within 5 pixels of the y axis, else the time when
 // it is within 5 pixels of the x axis, else nothing. Far from the origin the
 // curve's exponential may exceed any number: the press is then not near it.
-std::optional<std::string> ReadoutText(
+std::optional<std::string> readoutText(
     float fitA, float fitB, float pixelX, float pixelY, float x, float y);

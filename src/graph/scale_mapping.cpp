@@ -12,8 +12,8 @@ ScaleMapping::ScaleMapping(int clientWidthPixels, int clientHeightPixels) :
 
 void ScaleMapping::setScale(double x1, double y1, double x2, double y2)
 {
-    const double width = CheckedFinite(x2 - x1);
-    const double height = CheckedFinite(y2 - y1);
+    const double width = checkedFinite(x2 - x1);
+    const double height = checkedFinite(y2 - y1);
     if (width == 0 || height == 0)
         throw RuntimeFailure("invalid procedure call: a scale of no width or no height");
     m_left = x1;

@@ -4,7 +4,7 @@
 
 // Liang-Barsky: the segment is p(t) = start + t·delta for t in [0, 1], and each
 // edge of the rectangle narrows the range of t that lies inside.
-bool ClipSegment(Segment& segment, double left, double top, double right, double bottom)
+bool clipSegment(Segment& segment, double left, double top, double right, double bottom)
 {
     const double dx = segment.x2 - segment.x1;
     const double dy = segment.y2 - segment.y1;

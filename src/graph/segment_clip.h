@@ -8,4 +8,4 @@ struct Segment {
 
 // Cuts the segment to the rectangle [left, right] × [top, bottom]; false when
 // nothing of it lies inside.
-bool ClipSegment(Segment& segment, double left, double top, double right, double bottom);
+bool clipSegment(Segment& segment, double left, double top, double right, double bottom);

@@ -63,7 +63,7 @@ def fit(intervals):
     c = [count for _, _, count in intervals]
     p = len(intervals) - 1
     out = {}
-    step = "AccumulateFitSums"
+    step = "accumulateFitSums"
     try:
         sct2 = sct = 0.0
         scy = scty = 0.0
@@ -75,34 +75,34 @@ def fit(intervals):
             sc += c[i]
             scty = finite(scty + (c[i] * ln(r[i])) * t[i])
 
-        step = "FitDeterminant"
+        step = "fitDeterminant"
         d = single(single(sc * sct2) - single(sct * sct))
         out["D"] = d
 
-        step = "FitIntercept"
+        step = "fitIntercept"
         if p < 1:  # a single point fixes no line, whatever D rounded to
             raise Failure("division by zero")
         a = divide(sct2 * scy - sct * scty, d)
 
-        step = "FitAmplitude"
+        step = "fitAmplitude"
         out["fitA"] = fit_a = single(exp(a))
 
-        step = "FitSlope"
+        step = "fitSlope"
         out["fitB"] = fit_b = single(divide(sc * scty - sct * scy, d))
 
-        step = "CurveRate"
+        step = "curveRate"
         dt = single(t[p] / 500)
         for k in range(801):
             tk = single(k * dt)
             out["curveEnd"] = finite(fit_a * exp(single(fit_b * tk)))
 
-        step = "FitHalfLifeOf"
+        step = "fitHalfLifeOf"
         out["halfLife"] = half_life = single(divide(-math.log(2), fit_b))
 
-        step = "HalfRate"
+        step = "halfRate"
         out["halfRate"] = finite(fit_a * exp(fit_b * half_life))
 
-        step = "HalfLifeUncertainty"
+        step = "halfLifeUncertainty"
         se2 = 0.0
         sc = 0
         sct = 0.0

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/runtime_services.h"
+#include "app/uniform_draw.h"
 
 #include <QCoreApplication>
 
@@ -51,7 +52,7 @@ public:
         ++draws;
         if (nextRandom)
             return nextRandom();
-        return static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
+        return uniformFrom24Bits(generator() >> 8);
     }
 
     void ShowMessage(const std::string& text, MessageStyle style) override

@@ -4,6 +4,7 @@
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/isotope_table.h"
+#include "app/uniform_draw.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 
@@ -125,8 +126,7 @@ long SessionDriver::drawsBeforeDecay(double chance)
 
 float SessionDriver::uniformNumber()
 {
-    // 24 random bits: uniform on the multiples of 2^-24 in [0, 1).
-    return static_cast<float>(m_random() >> 40) * (1.0f / 16777216.0f);
+    return uniformFrom24Bits(m_random() >> 40);
 }
 
 float SessionDriver::draw()
@@ -272,7 +272,7 @@ void SessionDriver::pressFit()
         m_model.resultShown(result.toStdString());
         ++fitResults;
     }
-    if (m_form->Picture1->MousePointer() != 2)
+    if (m_form->Picture1->MousePointer() != MousePointerShape::Crosshair)
         fail("FIT did not leave the crosshair");
     check("after FIT");
 }
@@ -352,7 +352,7 @@ void SessionDriver::pressGraph(QPoint at, Qt::MouseButton button, Qt::KeyboardMo
     if (graphHeld())
         releaseGraph(at);
     note(describe("graph pressed at (%d, %d)", at.x(), at.y()));
-    const bool armed = m_form->Picture1->MousePointer() == 2;
+    const bool armed = m_form->Picture1->MousePointer() == MousePointerShape::Crosshair;
     const bool shownBefore = m_form->Label10->isVisible();
     QTest::mousePress(m_form->Picture1, button, modifiers, at);
     m_heldButton = button;

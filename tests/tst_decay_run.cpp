@@ -346,7 +346,7 @@ void tst_DecayRun::newRunStartsFromClearedArrays()
     form().State.Rate[0] = 8;
     form().State.YMax = 44;
     form().State.FitA = 45;
-    form().Picture1->setMousePointer(2);
+    form().Picture1->setMousePointer(MousePointerShape::Crosshair);
     fixture.services.onPump = [&](long pump) {
         if (pump == 1)
             form().Command3_Click();

@@ -67,7 +67,7 @@ void tst_PlotSurface::userScaleMapsCornersToTheClientArea()
 
 void tst_PlotSurface::dashedLineHasGaps()
 {
-    surface->setDrawStyle(1);
+    surface->setDrawStyle(LineStyle::Dashed);
     surface->Line(0, 20, 1000, 20, Red);
     const int row = qRound(surface->toClientPixels(0, 20).y());
     const int from = qRound(surface->toClientPixels(0, 20).x());
@@ -85,7 +85,7 @@ void tst_PlotSurface::dashedLineHasGaps()
     // One pixel wide.
     QCOMPARE(countColour(surface->image(), Red, QRect(from, row - 2, to - from, 2)), 0);
 
-    surface->setDrawStyle(0);
+    surface->setDrawStyle(LineStyle::Solid);
     surface->Line(0, 10, 1000, 10, Red);
     const int solidRow = qRound(surface->toClientPixels(0, 10).y());
     QCOMPARE(countColour(surface->image(), Red, QRect(from + 1, solidRow, to - from - 2, 1)),
@@ -127,7 +127,7 @@ void tst_PlotSurface::clsErasesButKeepsScalePenAndLabels()
     label.setText("100");
     label.Move(100, 30);
     surface->setDrawWidth(4);
-    surface->setDrawStyle(1);
+    surface->setDrawStyle(LineStyle::Dashed);
     surface->PSet(500, 20, Red);
     surface->Cls();
     QCOMPARE(countColour(surface->image(), Red, surface->image().rect()), 0);
@@ -181,7 +181,7 @@ void tst_PlotSurface::farCoordinatesAreRefused()
         QVERIFY_THROWS_EXCEPTION(RuntimeFailure, surface->PSet(x, y, Red));
         QCOMPARE(surface->image(), before);
     } else {
-        surface->setDrawStyle(1);
+        surface->setDrawStyle(LineStyle::Dashed);
         surface->Line(0, 20, x, y, Red);
         surface->PSet(x, y, Red);
         QVERIFY(countColour(surface->image(), Red, surface->image().rect()) > 0);
@@ -210,10 +210,10 @@ void tst_PlotSurface::mouseEventsArriveInGraphUnits()
 void tst_PlotSurface::pointerIsReadable()
 {
     QCOMPARE(surface->MousePointer(), std::int16_t(0));
-    surface->setMousePointer(2);
+    surface->setMousePointer(MousePointerShape::Crosshair);
     QCOMPARE(surface->MousePointer(), std::int16_t(2));
     QCOMPARE(surface->cursor().shape(), Qt::CrossCursor);
-    surface->setMousePointer(0);
+    surface->setMousePointer(MousePointerShape::Arrow);
     QCOMPARE(surface->cursor().shape(), Qt::ArrowCursor);
 }
 

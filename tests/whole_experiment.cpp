@@ -3,6 +3,7 @@
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/isotope_table.h"
+#include "app/uniform_draw.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -36,8 +37,7 @@ float WholeExperiment::nextUniform()
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
-    // The top 24 bits: uniform on the multiples of 2^-24 in [0, 1).
-    return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
+    return uniformFrom24Bits(z >> 40); // the top 24 bits
 }
 
 ExperimentResult WholeExperiment::run(

@@ -14,8 +14,6 @@ namespace {
 
 const QColor CurveBlue(0, 0, 255);
 const QColor MarkMagenta(255, 0, 255);
-constexpr int CurveSteps = 500; // the curve runs on to 1.6 times the last mid-time
-constexpr int CurvePoints = 801;
 
 } // namespace
 
@@ -32,7 +30,7 @@ void Form1::Command5_Click()
 void Form1::FitDecay(std::int16_t p)
 {
     Picture1->setDrawWidth(1);
-    Picture1->setMousePointer(2);
+    Picture1->setMousePointer(MousePointerShape::Crosshair);
     try {
         const FitSums sums = accumulateFitSums(State, p);
         const float d = fitDeterminant(sums);
@@ -42,18 +40,17 @@ void Form1::FitDecay(std::int16_t p)
         State.FitB = fitSlope(sums, d);
 
         const float timeStep = curveTimeStep(State.MidTime[p]);
-        static_assert(CurvePoints == 1 + CurveSteps * 8 / 5);
-        for (int k = 0; k < CurvePoints; ++k) {
+        for (int k = 0; k <= CurveLastPoint; ++k) {
             const float t = curveTime(k, timeStep);
             Picture1->PSet(t, toSingle(curveRate(State.FitA, State.FitB, t)), CurveBlue);
         }
 
         State.FitHalfLife = fitHalfLifeOf(State.FitB);
         const float markRate = toSingle(halfRate(State.FitA, State.FitB, State.FitHalfLife));
-        Picture1->setDrawStyle(1);
+        Picture1->setDrawStyle(LineStyle::Dashed);
         Picture1->Line(0, markRate, State.FitHalfLife, markRate, MarkMagenta);
         Picture1->Line(State.FitHalfLife, markRate, State.FitHalfLife, 0, MarkMagenta);
-        Picture1->setDrawStyle(0);
+        Picture1->setDrawStyle(LineStyle::Solid);
 
         const double sigmaT = halfLifeUncertainty(State, p, a, State.FitB, d);
         Label5->setText(QString::fromStdString(halfLifeText(State.FitHalfLife, sigmaT)));

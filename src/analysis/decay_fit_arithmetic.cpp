@@ -94,7 +94,7 @@ float fitSlope(const FitSums& sums, float D)
 
 float curveTimeStep(float lastMidTime)
 {
-    return toSingle(lastMidTime / 500.0);
+    return toSingle(lastMidTime / static_cast<double>(CurveStepDivisor));
 }
 
 float curveTime(int k, float timeStep)

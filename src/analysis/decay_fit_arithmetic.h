@@ -24,8 +24,9 @@ struct FitSums {
     std::int32_t sumC = 0; // sum of c, exact
 };
 
-// The curve is drawn at the points k = 0..CurveLastPoint, out to 1.6 times the
-// last mid-time.
+// The curve's points are the last mid-time divided by CurveStepDivisor apart,
+// and drawn at k = 0..CurveLastPoint: out to 1.6 times the last mid-time.
+constexpr int CurveStepDivisor = 500;
 constexpr int CurveLastPoint = 800;
 
 // Sums MidTime, Rate and Counts of intervals 0..p (none for p = -1; p < 201);

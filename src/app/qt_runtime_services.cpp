@@ -1,5 +1,7 @@
 #include "app/qt_runtime_services.h"
 
+#include "app/uniform_draw.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -31,9 +33,7 @@ void QtRuntimeServices::SeedRandom()
 
 float QtRuntimeServices::RandomUniform()
 {
-    // 24 random bits fill the mantissa of a float exactly: uniform on the
-    // multiples of 2^-24 in [0, 1).
-    return static_cast<float>(m_generator() >> 8) * (1.0f / 16777216.0f);
+    return uniformFrom24Bits(m_generator() >> 8);
 }
 
 void QtRuntimeServices::ShowMessage(const std::string& text, MessageStyle style)

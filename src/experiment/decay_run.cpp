@@ -44,7 +44,7 @@ void Form1::Command1_Click()
     Command1->setEnabled(false);
     Combo2->Clear();
     Label5->setText(QString());
-    Picture1->setMousePointer(0);
+    Picture1->setMousePointer(MousePointerShape::Arrow);
     State.FinishRequested = False;
     State.EmptyRequested = False;
 

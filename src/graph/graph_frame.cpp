@@ -28,7 +28,7 @@ void Form1::DrawAxes()
     // the frame is solid.
     Picture1->Line(0, 0, 0, State.YMax);
     Picture1->Line(0, 0, State.XMax, 0);
-    Picture1->setDrawStyle(0);
+    Picture1->setDrawStyle(LineStyle::Solid);
 
     State.PixelX = pixelSize(State.XMax, Picture1->Width());
     State.PixelY = pixelSize(State.YMax, Picture1->Height());

@@ -7,7 +7,7 @@
 
 void Form1::Picture1_MouseDown(std::int16_t, std::int16_t, float x, float y)
 {
-    if (Picture1->MousePointer() != 2)
+    if (Picture1->MousePointer() != MousePointerShape::Crosshair)
         return;
     const auto text = readoutText(State.FitA, State.FitB, State.PixelX, State.PixelY, x, y);
     if (!text)

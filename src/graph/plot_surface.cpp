@@ -153,7 +153,7 @@ void PlotSurface::Line(double x1, double y1, double x2, double y2, QColor colour
         return;
 
     QPainter painter(&m_image);
-    const bool dashed = m_drawStyle == 1;
+    const bool dashed = m_drawStyle == LineStyle::Dashed;
     QPen pen(colour, m_drawWidth, dashed ? Qt::DashLine : Qt::SolidLine);
     // A solid line covers both its end pixels, so a tick reaches as far on
     // either side of its axis; square caps would fill a dash's gaps.
@@ -196,7 +196,7 @@ void PlotSurface::PSet(double x, double y, QColor colour)
 void PlotSurface::setMousePointer(std::int16_t pointer)
 {
     m_mousePointer = pointer;
-    if (pointer == 2)
+    if (pointer == MousePointerShape::Crosshair)
         setCursor(Qt::CrossCursor);
     else
         unsetCursor();

@@ -8,6 +8,21 @@
 #include <QFrame>
 #include <QImage>
 
+#include <cstdint>
+
+// The values MousePointer takes: the default arrow, and the crosshair that
+// arms the readout.
+namespace MousePointerShape {
+constexpr std::int16_t Arrow = 0;
+constexpr std::int16_t Crosshair = 2;
+} // namespace MousePointerShape
+
+// The values DrawStyle takes.
+namespace LineStyle {
+constexpr int Solid = 0;
+constexpr int Dashed = 1;
+} // namespace LineStyle
+
 class PlotSurface : public QFrame {
     Q_OBJECT
 
@@ -15,7 +30,8 @@ public:
     // The outer size is given in twips, as the window layout gives it.
     PlotSurface(float widthTwips, float heightTwips, QWidget* parent = nullptr);
 
-    // Outer size in twips, 15 to a pixel.
+    // Outer size in twips, 15 to a pixel; QWidget's width() and height() are
+    // in pixels.
     float Width() const { return m_widthTwips; }
     float Height() const { return m_heightTwips; }
 
@@ -32,10 +48,10 @@ public:
 
     void setDrawWidth(int width) { m_drawWidth = width; }
     int DrawWidth() const { return m_drawWidth; }
-    // 0 solid, 1 dashed.
+    // A LineStyle.
     void setDrawStyle(int style) { m_drawStyle = style; }
     int DrawStyle() const { return m_drawStyle; }
-    // 0 the default arrow, 2 the crosshair.
+    // A MousePointerShape.
     void setMousePointer(std::int16_t pointer);
     std::int16_t MousePointer() const { return m_mousePointer; }
 
@@ -67,6 +83,6 @@ private:
     ScaleMapping m_mapping;
     QImage m_image;
     int m_drawWidth = 1;
-    int m_drawStyle = 0;
-    std::int16_t m_mousePointer = 0;
+    int m_drawStyle = LineStyle::Solid;
+    std::int16_t m_mousePointer = MousePointerShape::Arrow;
 };

@@ -5,6 +5,11 @@
 // into a narrower field; a value that does not fit, a logarithm of a number
 // that is not positive, a division by zero or an exponential out of range is
 // reported as a RuntimeFailure, never turned into an infinity or a NaN.
+//
+// Only FIT catches a RuntimeFailure (and shows "Check Data !!"); none can
+// escape START, since at most Form1::MostRunsAtOnce runs nest, so a count the
+// runs share stays below 3 × 9900, and every point a run draws lies within the
+// plot surface's bound on far coordinates.
 #pragma once
 
 #include <cstdint>

@@ -14,9 +14,11 @@ public:
     int ListIndex() const { return currentIndex(); }
     // Sets the text of the edit field.
     void setText(const QString& text);
-    // Appends an item to the list; the edit field keeps its text.
+    // Appends an item to the list; the edit field keeps its text, where
+    // QComboBox::addItem would show the first item of an empty list.
     void AddItem(const QString& item);
-    // Removes all items and empties the edit field.
+    // Removes all items and empties the edit field, where QComboBox::clear
+    // leaves the field's text.
     void Clear();
 
 signals:

@@ -31,10 +31,11 @@ QFont arial(double points, bool bold)
     return font;
 }
 
-void placeInTwips(QWidget* widget, float left, float top, float width, float height)
+void placeInTwips(
+    QWidget* widget, float leftTwips, float topTwips, float widthTwips, float heightTwips)
 {
-    widget->setGeometry(
-        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    widget->setGeometry(twipsToPixels(leftTwips), twipsToPixels(topTwips),
+        twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }
 
 void fillBackground(QWidget* widget, const QColor& colour)
@@ -73,9 +74,9 @@ CaptionButton* makeButton(QWidget* parent, const QString& caption, bool enabled)
 }
 
 GraphLabel* makeGraphLabel(PlotSurface* surface, const QString& caption, float left, float top,
-    float width, float height, bool visible)
+    float widthTwips, float heightTwips, bool visible)
 {
-    auto* label = new GraphLabel(surface, left, top, width, height);
+    auto* label = new GraphLabel(surface, left, top, widthTwips, heightTwips);
     label->setText(caption);
     label->setFont(arial(8.25, false));
     fillBackground(label, GraphBackground);
@@ -99,7 +100,23 @@ void Form1::buildControls()
 {
     Frame1 = new Panel(120, 120, 11655, 8295, this);
     fillBackground(Frame1, PanelBackground);
+    buildIsotopeList();
+    buildCounterFrame();
+    buildResultFrame();
+    Command4 = makeButton(Frame1, QStringLiteral("QUIT"), true);
+    placeInTwips(Command4, 120, 5880, 1815, 495);
+    buildReportFrame();
+    buildGraph();
+    Label9 = makeLabel(Frame1, QStringLiteral("KORVELIX"), arial(18, true), PanelBackground);
+    placeInTwips(Label9, 4680, 120, 4095, 495);
 
+    setTabOrders();
+    connectHandlers();
+    describeControls(*this);
+}
+
+void Form1::buildIsotopeList()
+{
     Combo1 = new ChoiceComboBox(Frame1);
     placeInTwips(Combo1, 120, 120, 1815, 450);
     Combo1->setFont(arial(14.25, true));
@@ -108,7 +125,10 @@ void Form1::buildControls()
             isotope.listText.data(), static_cast<qsizetype>(isotope.listText.size())));
     Combo1->setCurrentIndex(-1);
     Combo1->setText(QStringLiteral("ISOTOPE"));
+}
 
+void Form1::buildCounterFrame()
+{
     Frame2 = makeFrame(Frame1, QStringLiteral("  COUNTER"));
     placeInTwips(Frame2, 120, 720, 1815, 3975);
     Label2 = makeLabel(Frame2, QString(), arial(18, true), WindowBackground);
@@ -123,15 +143,18 @@ void Form1::buildControls()
     placeInTwips(Command3, 120, 2760, 1575, 495);
     Command5 = makeButton(Frame2, QStringLiteral("FIT"), false);
     placeInTwips(Command5, 120, 3240, 1575, 495);
+}
 
+void Form1::buildResultFrame()
+{
     Frame3 = makeFrame(Frame1, QStringLiteral("t 1/2   [s]"));
     placeInTwips(Frame3, 120, 4800, 1815, 975);
     Label5 = makeLabel(Frame3, QString(), arial(12, true), PanelBackground);
     placeInTwips(Label5, 120, 480, 1575, 255);
+}
 
-    Command4 = makeButton(Frame1, QStringLiteral("QUIT"), true);
-    placeInTwips(Command4, 120, 5880, 1815, 495);
-
+void Form1::buildReportFrame()
+{
     Frame4 = makeFrame(Frame1, QStringLiteral("      Report"));
     placeInTwips(Frame4, 120, 6960, 1935, 1215);
     Label1 = makeLabel(
@@ -140,9 +163,13 @@ void Form1::buildControls()
     Combo2 = new ChoiceComboBox(Frame4);
     placeInTwips(Combo2, 120, 720, 1695, 360);
     Combo2->setFont(arial(9.75, true));
+}
 
+void Form1::buildGraph()
+{
     Picture1 = new PlotSurface(9405, 7000, Frame1);
     Picture1->move(twipsToPixels(2160), twipsToPixels(720));
+    // The labels' design positions, in twips: the surface has no scale yet.
     Label10 = makeGraphLabel(Picture1, QStringLiteral("A"), 5160, 120, 2415, 250, false);
     Label10->setFont(arial(9.75, false));
     Label8 = makeGraphLabel(Picture1, QStringLiteral("t [s]"), 3480, 2160, 495, 195, false);
@@ -158,12 +185,11 @@ void Form1::buildControls()
             = makeGraphLabel(Picture1, QString(), label7Left[k], label7Top[k], 315, 195, true);
     }
     Label10->raise();
+}
 
-    Label9 = makeLabel(Frame1, QStringLiteral("KORVELIX"), arial(18, true), PanelBackground);
-    placeInTwips(Label9, 4680, 120, 4095, 495);
-
-    // The tab order of the layout: list, the run buttons, QUIT, the graph,
-    // FINISH, FIT and the report.
+void Form1::setTabOrders()
+{
+    // The list, the run buttons, QUIT, the graph, FINISH, FIT and the report.
     setTabOrder(Combo1, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command4);
@@ -172,7 +198,10 @@ void Form1::buildControls()
     setTabOrder(Command3, Command5);
     setTabOrder(Command5, Combo2);
     Combo1->setFocus();
+}
 
+void Form1::connectHandlers()
+{
     connect(Combo1, &ChoiceComboBox::Click, this, &Form1::Combo1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -181,7 +210,6 @@ void Form1::buildControls()
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Picture1, &PlotSurface::MouseDown, this, &Form1::Picture1_MouseDown);
     connect(Picture1, &PlotSurface::MouseUp, this, &Form1::Picture1_MouseUp);
-    describeControls(*this);
 }
 
 float Form1::Width() const

@@ -18,7 +18,6 @@ class PlotSurface;
 class QGroupBox;
 class QLabel;
 class RuntimeServices;
-struct DecayRunLocals;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -29,7 +28,8 @@ public:
 
     RunState State;
 
-    // The window's outer size in twips.
+    // The window's outer size, frame included, in twips; QWidget's width() and
+    // height() are the client area's, in pixels.
     float Width() const;
     float Height() const;
     void setWidth(float twips);
@@ -82,10 +82,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The control tree of the layout, one frame at a time.
     void buildControls();
+    void buildIsotopeList();
+    void buildCounterFrame();
+    void buildResultFrame();
+    void buildReportFrame();
+    void buildGraph();
+    void setTabOrders();
+    void connectHandlers();
+
+    // Holds the tick that began at TickStart to at least `seconds` of the
+    // clock, handling events while it waits.
     void WaitTick(float seconds);
-    void closeInterval(DecayRunLocals& run);
+    // Closes the open counting interval at the run's simulated time: a point,
+    // its error bar and a report line.
+    void closeInterval(float simTime);
+    // Clears the graph and draws its axes, grid and value labels for the
+    // run's scale.
     void DrawAxes();
+    // Fits the closed intervals 0..p, draws the curve and the half-life
+    // marks, and shows the result.
     void FitDecay(std::int16_t p);
 
     RuntimeServices& m_services;

@@ -11,6 +11,8 @@ class Panel : public QFrame {
 public:
     Panel(float leftTwips, float topTwips, float widthTwips, float heightTwips, QWidget* parent);
 
+    // Position and size in twips, halves kept; QWidget's x(), y(), width()
+    // and height() are the whole pixels the panel is shown at.
     float Left() const { return m_left; }
     float Top() const { return m_top; }
     float Width() const { return m_width; }

@@ -27,8 +27,9 @@ void Form1::Form_Load()
 
 void Form1::Combo1_Click()
 {
-    // The list index is read anew for each comparison, as a nested handler
-    // could in principle change it in between.
+    // The list index is read from the box for each row in turn; nothing here
+    // pumps events, so every reading gives the same index, and an index that
+    // matches no row (nothing chosen) leaves the fields as they are.
     for (int row = 0; row < static_cast<int>(IsotopeTable.size()); ++row) {
         if (Combo1->ListIndex() == row) {
             State.HalfLife = IsotopeTable[row].HalfLife;

@@ -7,7 +7,9 @@
 DecayRunLocals startDecayRun(float halfLife)
 {
     DecayRunLocals run{};
-    // 0.693 as the run has always used it, not ln 2.
+    // 0.693 stands for ln 2 here: the sample decays with a half-life 0.02 %
+    // longer than the isotope's, far inside the scatter of a fitted one, which
+    // the fit works out with the exact ln 2.
     run.DecayConstant = checkedDivide(0.693, halfLife);
     run.TickLength = 0.05f;
     run.TicksPerSecond = RoundToInteger(checkedDivide(1.0, run.TickLength));

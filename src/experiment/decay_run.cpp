@@ -97,7 +97,7 @@ void Form1::Command1_Click()
             Label2->setText(QString::fromStdString(NumberText(std::floor(run.SimTime)) + "  s"));
             run.TickCount = 0;
             if (State.EmptyRequested == True)
-                closeInterval(run);
+                closeInterval(run.SimTime);
         }
     }
 }

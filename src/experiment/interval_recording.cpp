@@ -7,7 +7,7 @@
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
 
-void Form1::closeInterval(DecayRunLocals& run)
+void Form1::closeInterval(float simTime)
 {
     // The arrays hold 200 closed intervals; a further request is dropped and
     // the open interval goes on counting.
@@ -18,15 +18,15 @@ void Form1::closeInterval(DecayRunLocals& run)
     // A run nested inside this one shares the arrays but keeps its own clock:
     // it may have closed the open interval at this very second, or later. An
     // interval of no length has no rate; the request is dropped the same way.
-    if (!(run.SimTime > State.EmptyTime[State.IntervalCount])) {
+    if (!(simTime > State.EmptyTime[State.IntervalCount])) {
         State.EmptyRequested = False;
         return;
     }
 
     const int n = ++State.IntervalCount;
-    State.EmptyTime[n] = run.SimTime;
+    State.EmptyTime[n] = simTime;
     const IntervalClose close
-        = closeIntervalArithmetic(run.SimTime, State.EmptyTime[n - 1], State.Counts[n - 1]);
+        = closeIntervalArithmetic(simTime, State.EmptyTime[n - 1], State.Counts[n - 1]);
     State.Rate[n - 1] = close.Rate;
 
     if (n == 1) {

@@ -22,14 +22,14 @@ int clampedPixel(double pixel)
 } // namespace
 
 GraphLabel::GraphLabel(
-    PlotSurface* surface, float leftTwips, float topTwips, float widthTwips, float heightTwips) :
+    PlotSurface* surface, float left, float top, float widthTwips, float heightTwips) :
     QLabel(surface),
     m_surface(surface)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-    Move(leftTwips, topTwips);
+    Move(left, top);
 }
 
 float GraphLabel::Left() const

@@ -6,13 +6,16 @@
 class PlotSurface;
 
 // The label keeps its size in pixels and hangs downwards from its top edge;
-// Left and Top are read and written in the surface's current coordinates.
+// Left, Top and Move are read and written in the surface's current
+// coordinates: twips until the surface has a scale, graph units after.
+// QWidget's own x(), y() and move() stay in pixels of the surface.
 class GraphLabel : public QLabel {
     Q_OBJECT
 
 public:
-    GraphLabel(
-        PlotSurface* surface, float leftTwips, float topTwips, float widthTwips, float heightTwips);
+    // Placed at (left, top) in the surface's current coordinates, with a size
+    // given in twips.
+    GraphLabel(PlotSurface* surface, float left, float top, float widthTwips, float heightTwips);
 
     float Left() const;
     float Top() const;

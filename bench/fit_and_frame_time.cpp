@@ -4,8 +4,9 @@
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "figures.h"
-#include "scripted_services.h"
-#include "whole_experiment.h"
+#include "shared/empty_counter_pacer.h"
+#include "shared/scripted_services.h"
+#include "shared/whole_experiment.h"
 
 #include <QApplication>
 
@@ -16,7 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int Repeats = 200;
-constexpr long TicksPerSecond = 20;
+constexpr long TicksPerSecond = EmptyCounterPacer::TicksPerSecond;
 
 double secondsSince(Clock::time_point began)
 {
@@ -62,21 +63,17 @@ void timeCloses(std::vector<double>& firstCloses, std::vector<double>& laterClos
     for (int repeat = 0; repeat < Repeats; ++repeat) {
         window.Combo1->setCurrentIndex(0);
         window.Combo1_Click();
-        long ticksBegun = 0;
-        bool insideEmptyCounter = false;
+        EmptyCounterPacer pacer(1, [&] { window.Command2_Click(); });
         services.onPump = [&](long) {
-            if (insideEmptyCounter)
+            if (!pacer.tickBegins())
                 return;
-            ++ticksBegun;
-            if (ticksBegun == TicksPerSecond + 1)
+            if (pacer.ticksBegun() == TicksPerSecond + 1)
                 firstCloses.push_back(services.lastTickEnd);
-            if (ticksBegun == 2 * TicksPerSecond + 1) {
+            if (pacer.ticksBegun() == 2 * TicksPerSecond + 1) {
                 laterCloses.push_back(services.lastTickEnd);
                 window.Command3_Click();
-            } else if (ticksBegun % TicksPerSecond == 0) {
-                insideEmptyCounter = true;
-                window.Command2_Click(); // in the last tick of the second
-                insideEmptyCounter = false;
+            } else {
+                pacer.pressIfIntervalEnds();
             }
         };
         window.Command1_Click();

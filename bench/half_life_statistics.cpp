@@ -5,7 +5,7 @@
 //
 //   half_life_statistics [--runs N] [--seed S] [--no-header | --header-only] [row ...]
 #include "app/isotope_table.h"
-#include "whole_experiment.h"
+#include "shared/whole_experiment.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 #include "app/form1.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
-#include "scripted_services.h"
+#include "shared/scripted_services.h"
 
 #include <QApplication>
 #include <QLabel>

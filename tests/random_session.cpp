@@ -5,7 +5,7 @@
 #include "app/form1.h"
 #include "app/isotope_table.h"
 #include "graph/plot_surface.h"
-#include "session_driver.h"
+#include "shared/session_driver.h"
 
 #include <array>
 #include <random>

@@ -1,10 +1,10 @@
 // What a screen reader finds in the window: every control reachable, buttons
 // named by their captions, labels and lists by what they show and described
 // by what they are, and the graph put into words as a run draws on it.
-#include "form_fixture.h"
 #include "graph/graph_description.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
+#include "shared/form_fixture.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // graph, the result text, and what each kind of data that cannot be fitted
 // leaves behind.
 #include "analysis/decay_fit_arithmetic.h"
-#include "form_fixture.h"
 #include "graph/plot_surface.h"
-#include "image_probe.h"
+#include "shared/form_fixture.h"
+#include "shared/image_probe.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // START: the decay run, its ticks and draws, its end by FINISH, by exhaustion
 // and by QUIT, and the handlers that run nested inside its event pumping.
 #include "experiment/decay_arithmetic.h"
-#include "form_fixture.h"
 #include "graph/plot_surface.h"
+#include "shared/form_fixture.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
 // The graph frame drawn at a run's first close: axes, grid, ticks, value
 // labels, titles and the size of one pixel in graph units.
-#include "form_fixture.h"
 #include "graph/frame_arithmetic.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
+#include "shared/form_fixture.h"
 
 #include <QLabel>
 

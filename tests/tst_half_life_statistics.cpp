@@ -3,7 +3,7 @@
 // FIT. Its mean over a few seeded runs lies near the nominal half-life; the
 // small biases of the run and the fit are well inside the margin.
 #include "app/isotope_table.h"
-#include "whole_experiment.h"
+#include "shared/whole_experiment.h"
 
 #include <QTest>
 

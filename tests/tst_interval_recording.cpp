@@ -1,8 +1,9 @@
 // Closing counting intervals: the arithmetic of the worked first close, the
 // scale and frame it sets, the point, its error bar and the report line.
 #include "experiment/decay_arithmetic.h"
-#include "form_fixture.h"
 #include "graph/plot_surface.h"
+#include "shared/empty_counter_pacer.h"
+#include "shared/form_fixture.h"
 
 #include <QLabel>
 
@@ -27,6 +28,7 @@ private slots:
     void severalRequestsInOneSecondCloseOnce();
     void closesBeyondTheArraysAreDropped();
     void eachRunRescalesAtItsFirstClose();
+    void closeFarAboveTheRateAxisIsRecorded();
 
 private:
     // START with the isotope chosen; the first `decays` draws decay, none after.
@@ -194,6 +196,37 @@ void tst_IntervalRecording::eachRunRescalesAtItsFirstClose()
     QCOMPARE(form().Picture1->mapping().scaleLeft(), -12.5);
     QCOMPARE(
         form().Picture1->mapping().scaleLeft() + form().Picture1->mapping().scaleWidth(), 500.0);
+}
+
+void tst_IntervalRecording::closeFarAboveTheRateAxisIsRecorded()
+{
+    // A first interval without counts sets the rate axis to one grid step (2
+    // counts/s for Tm174); the next second then counts 5000 decays. The point
+    // lies far above the axis and is not seen, but the close is a close like
+    // any other: the run must not fail on it.
+    fixture.chooseIsotopeByKeys(4);
+    fixture.services.clockStep = 0.02; // no waits: a pump is a tick's top
+    EmptyCounterPacer pacer(1, [this] { form().Command2_Click(); });
+    long burst = 5000;
+    fixture.services.nextRandom
+        = [&] { return pacer.ticksBegun() > 20 && burst-- > 0 ? 0.0f : 0.5f; };
+    fixture.services.onPump = [&](long) {
+        if (!pacer.tickBegins())
+            return;
+        if (pacer.ticksBegun() == 41) // after the closes at seconds 1 and 2
+            form().Command3_Click();
+        else
+            pacer.pressIfIntervalEnds();
+    };
+    try {
+        form().Command1_Click();
+    } catch (const std::exception& escaped) {
+        QFAIL(qPrintable(QStringLiteral("an exception escaped START: %1").arg(escaped.what())));
+    }
+    fixture.services.onPump = nullptr;
+    QCOMPARE(form().State.YMax, std::int16_t(2));
+    QCOMPARE(form().State.IntervalCount, std::int16_t(2));
+    QCOMPARE(form().State.Counts[1], std::int16_t(5000));
 }
 
 QTEST_MAIN(tst_IntervalRecording)

@@ -2,9 +2,9 @@
 // that only set flags or end the program.
 #include "app/isotope_table.h"
 #include "app/panel.h"
-#include "form_fixture.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
+#include "shared/form_fixture.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "app/checked_arithmetic.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
-#include "image_probe.h"
+#include "shared/image_probe.h"
 
 #include <QSignalSpy>
 #include <QTest>

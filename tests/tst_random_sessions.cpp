@@ -14,7 +14,8 @@
 #include "app/isotope_table.h"
 #include "app/run_state.h"
 #include "random_session.h"
-#include "session_driver.h"
+#include "shared/empty_counter_pacer.h"
+#include "shared/session_driver.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -64,28 +65,6 @@ void quietDisabledClicks(QtMsgType type, const QMessageLogContext& context, cons
     previousHandler(type, context, text);
 }
 
-// Empties the counter every `seconds` simulated seconds of the outermost run:
-// with a clock step that leaves no waiting, each pump outside EMPTY COUNTER
-// is the top of a tick.
-struct EveryFewSeconds {
-    SessionDriver& driver;
-    long seconds;
-    long ticks = 0;
-    bool inside = false;
-
-    void operator()()
-    {
-        if (inside || driver.runsGoingOn() == 0)
-            return;
-        ++ticks; // ticks - 1 are done; press in the last tick of a second
-        if (ticks % (20 * seconds) == 0) {
-            inside = true;
-            driver.pressEmptyCounter();
-            inside = false;
-        }
-    }
-};
-
 } // namespace
 
 class tst_RandomSessions : public QObject {
@@ -98,7 +77,6 @@ private slots:
     void fullRunToExhaustion_data();
     void fullRunToExhaustion();
     void runAcrossMidnight();
-    void closeFarAboveTheRateAxisIsRecorded();
 };
 
 void tst_RandomSessions::sessionsKeepWindowAndModelInStep()
@@ -160,8 +138,11 @@ void tst_RandomSessions::fullRunToExhaustion()
     QFETCH(int, row);
     SessionDriver driver(20261214 + row, 30000, 0.02);
     driver.scriptNextRun = [] { return DrawScript{true}; }; // real probabilities
-    EveryFewSeconds emptying{driver, 20};
-    driver.duringRun = [&] { emptying(); };
+    EmptyCounterPacer pacer(20, [&] { driver.pressEmptyCounter(); });
+    driver.duringRun = [&] {
+        if (driver.runsGoingOn() > 0 && pacer.tickBegins())
+            pacer.pressIfIntervalEnds();
+    };
     try {
         driver.chooseIsotopeByMouse(row);
         driver.pressStart();
@@ -213,43 +194,6 @@ void tst_RandomSessions::runAcrossMidnight()
         QFAIL(qPrintable(
             QString::fromStdString(failure.what() + std::string("\n") + driver.recentActions())));
     }
-}
-
-void tst_RandomSessions::closeFarAboveTheRateAxisIsRecorded()
-{
-    // A first interval without counts sets the rate axis to one grid step (2
-    // counts/s for Tm174); the next second then counts 5000 decays. The point
-    // lies far above the axis and is not seen, but the close is a close like
-    // any other: the run must not fail on it.
-    ScriptedServices services;
-    services.clockStep = 0.02; // no waits: a pump is a tick's top
-    Form1 form(services);
-    form.Combo1->setCurrentIndex(4);
-    form.Combo1_Click();
-    long ticks = 0;
-    long burst = 5000;
-    services.nextRandom = [&] { return ticks > 20 && burst-- > 0 ? 0.0f : 0.5f; };
-    bool insideEmptyCounter = false;
-    services.onPump = [&](long) {
-        if (insideEmptyCounter)
-            return;
-        ++ticks;
-        if (ticks == 20 || ticks == 40) { // the last ticks of seconds 1 and 2
-            insideEmptyCounter = true;
-            form.Command2_Click();
-            insideEmptyCounter = false;
-        } else if (ticks == 41) {
-            form.Command3_Click();
-        }
-    };
-    try {
-        form.Command1_Click();
-    } catch (const std::exception& escaped) {
-        QFAIL(qPrintable(QStringLiteral("an exception escaped START: %1").arg(escaped.what())));
-    }
-    QCOMPARE(form.State.YMax, std::int16_t(2));
-    QCOMPARE(form.State.IntervalCount, std::int16_t(2));
-    QCOMPARE(form.State.Counts[1], std::int16_t(5000));
 }
 
 QTEST_MAIN(tst_RandomSessions)

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/isotope_table.h"
 #include "app/uniform_draw.h"
+#include "empty_counter_pacer.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr long TicksPerSecond = 20;
 // A clock reading moves the clock on by more than the 0.01 s a tick waits at
 // least, at any time of day, so no wait pumps: every pump of the run outside
 // EMPTY COUNTER's own is the top of a tick.
@@ -52,22 +52,16 @@ ExperimentResult WholeExperiment::run(
     form.Combo1->setCurrentIndex(row);
     form.Combo1_Click();
 
-    const long ticksToRun = std::lround(halfLives * IsotopeTable[row].HalfLife * TicksPerSecond);
-    const long ticksPerInterval = intervalSeconds * TicksPerSecond;
-    long ticksBegun = 0;
-    bool insideEmptyCounter = false;
+    const long ticksToRun
+        = std::lround(halfLives * IsotopeTable[row].HalfLife * EmptyCounterPacer::TicksPerSecond);
+    EmptyCounterPacer pacer(intervalSeconds, [&] { form.Command2_Click(); });
     m_services.onPump = [&](long) {
-        if (insideEmptyCounter)
+        if (!pacer.tickBegins())
             return;
-        ++ticksBegun;
-        if (ticksBegun - 1 == ticksToRun) {
+        if (pacer.ticksBegun() - 1 == ticksToRun)
             form.Command3_Click(); // FINISH, read straight after this pump
-        } else if (ticksBegun % ticksPerInterval == 0) {
-            // In the last tick of the interval, so that it closes at its end.
-            insideEmptyCounter = true;
-            form.Command2_Click();
-            insideEmptyCounter = false;
-        }
+        else
+            pacer.pressIfIntervalEnds();
     };
     form.Command1_Click();
     m_services.onPump = nullptr;

@@ -121,19 +121,13 @@ void tst_Accessibility::graphIsPutIntoWords_data()
     QTest::addColumn<float>("latestMidTime");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("words");
-    QTest::addRow("nothing drawn") << 0 << 0.0f << 0.0f << ""
-                                   << "no points yet";
-    QTest::addRow("one point")
-        << 1 << 7.3999987f << 2.5000005f << ""
-        << "1 point of count rate against time, the latest 7.4 counts/s at 2.5 s";
+    // clang-format off
+    QTest::addRow("nothing drawn")         << 0  << 0.0f       << 0.0f       << ""             << "no points yet";
+    QTest::addRow("one point")             << 1  << 7.3999987f << 2.5000005f << ""             << "1 point of count rate against time, the latest 7.4 counts/s at 2.5 s";
     // 12.25 is exact in a float, so its half rounds away from zero.
-    QTest::addRow("the latest of several")
-        << 3 << 12.25f << 37.5f << ""
-        << "3 points of count rate against time, the latest 12.3 counts/s at 37.5 s";
-    QTest::addRow("fitted")
-        << 12 << 0.5f << 600.0f << "154.9 +- 5.7"
-        << "12 points of count rate against time, the latest 0.5 counts/s at 600.0 s; "
-           "fitted half-life 154.9 +- 5.7 s";
+    QTest::addRow("the latest of several") << 3  << 12.25f     << 37.5f      << ""             << "3 points of count rate against time, the latest 12.3 counts/s at 37.5 s";
+    QTest::addRow("fitted")                << 12 << 0.5f       << 600.0f     << "154.9 +- 5.7" << "12 points of count rate against time, the latest 0.5 counts/s at 600.0 s; fitted half-life 154.9 +- 5.7 s";
+    // clang-format on
 }
 
 void tst_Accessibility::graphIsPutIntoWords()

@@ -161,23 +161,19 @@ void tst_DecayFit::failuresStopAtTheirStep_data()
     QTest::addColumn<bool>("storesHalfLife");
     QTest::addColumn<int>("drawStyle");
 
-    QTest::addRow("no closed interval") << Intervals{} << false << false << false << 0;
-    QTest::addRow("an interval without counts")
-        << Intervals{{10, 2, 40}, {30, 0, 0}, {50, 1, 20}} << false << false << false << 0;
+    // clang-format off
+    QTest::addRow("no closed interval")         << Intervals{}                                         << false << false << false << 0;
+    QTest::addRow("an interval without counts") << Intervals{{10, 2, 40}, {30, 0, 0}, {50, 1, 20}}     << false << false << false << 0;
     // One point cannot give a slope, whatever the rounding of D.
-    QTest::addRow("one interval") << Intervals{{17.3f, float(100 / 34.6), 100}} << false << false
-                                  << false << 0;
-    QTest::addRow("amplitude beyond a float")
-        << Intervals{{1000, 1e6f, 10}, {1100, 1e-6f, 10}} << false << false << false << 0;
+    QTest::addRow("one interval")               << Intervals{{17.3f, float(100 / 34.6), 100}}          << false << false << false << 0;
+    QTest::addRow("amplitude beyond a float")   << Intervals{{1000, 1e6f, 10}, {1100, 1e-6f, 10}}      << false << false << false << 0;
     // The flat curve is drawn, then the half-life divides by zero.
-    QTest::addRow("slope exactly zero")
-        << Intervals{{15, 3, 90}, {45, 3, 90}, {75, 3, 90}} << true << true << false << 0;
+    QTest::addRow("slope exactly zero")         << Intervals{{15, 3, 90}, {45, 3, 90}, {75, 3, 90}}    << true  << true  << false << 0;
     // A slope of a rounding residue (one float step over 1000 s): the marks
     // would lie millions of screens away, and the surface refuses to draw
     // them; the style stays dashed.
-    QTest::addRow("marks too far to draw")
-        << Intervals{{10, 10.0f, 100}, {1010, std::nextafter(10.0f, 11.0f), 100}} << true << true
-        << true << 1;
+    QTest::addRow("marks too far to draw")      << Intervals{{10, 10.0f, 100}, {1010, std::nextafter(10.0f, 11.0f), 100}} << true << true << true << 1;
+    // clang-format on
 }
 
 void tst_DecayFit::failuresStopAtTheirStep()

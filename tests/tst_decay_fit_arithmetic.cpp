@@ -139,24 +139,19 @@ void tst_DecayFitArithmetic::fitMatchesReference_data()
     // its slope matches an unweighted fit). The times are off whole seconds in their last
     // bits, as a run's float clock leaves them, so every rounding to float shows;
     // the weights sumC * c fit 16 bits, so the spread terms q stay single.
-    QTest::addRow("equal counts, unequal intervals")
-        << Intervals{{5.0000005, 50 / 10.000001, 50}, {17.000002, 50 / 14.000002, 50},
-               {34.000004, 50 / 20.000002, 50}, {58.000008, 50 / 28.000004, 50},
-               {92.000015, 50 / 40.000008, 50}}
-        << 4.754581451416016f << -0.015504302456974983f << 44.706764221191406f << 0.4852335071971389
-        << 2.377290692905975 << 3.9360465406902647 << QStringLiteral("44.7 +- 3.9");
+    const Intervals equalCounts{{5.0000005, 50 / 10.000001, 50}, {17.000002, 50 / 14.000002, 50},
+        {34.000004, 50 / 20.000002, 50}, {58.000008, 50 / 28.000004, 50},
+        {92.000015, 50 / 40.000008, 50}};
+    const Intervals risingRate{{10.000001, 20 / 20.000002, 20}, {30.000004, 26 / 20.000002, 26},
+        {50.000008, 33 / 20.000004, 33}, {70.00001, 45 / 20.000004, 45}};
+
+    // clang-format off
+    QTest::addRow("equal counts, unequal intervals") << equalCounts << 4.754581451416016f  << -0.015504302456974983f << 44.706764221191406f  << 0.4852335071971389 << 2.377290692905975  << 3.9360465406902647 << QStringLiteral("44.7 +- 3.9");
     // Weights sumC * c beyond 16 bits: the spread terms q are carried in double.
-    QTest::addRow("decay, 10 intervals of 50 s")
-        << decayRun() << 45.39291763305664f << -0.004494879394769669f << 154.2081756591797f
-        << 1.4907028554158546 << 22.69645948118226 << 3.049630333055496
-        << QStringLiteral("154.2 +- 3.0");
+    QTest::addRow("decay, 10 intervals of 50 s")     << decayRun()  << 45.39291763305664f  << -0.004494879394769669f << 154.2081756591797f   << 1.4907028554158546 << 22.69645948118226  << 3.049630333055496  << QStringLiteral("154.2 +- 3.0");
     // A negative half-life, with an uncertainty that stays positive.
-    QTest::addRow("rising rate") << Intervals{{10.000001, 20 / 20.000002, 20},
-        {30.000004, 26 / 20.000002, 26}, {50.000008, 33 / 20.000004, 33},
-        {70.00001, 45 / 20.000004, 45}}
-                                 << 0.8636237382888794f << 0.013498187065124512f
-                                 << -51.351131439208984f << 3.916424407443556 << 0.4318118701754795
-                                 << 1.4318351978912025 << QStringLiteral("-51.4 +- 1.4");
+    QTest::addRow("rising rate")                     << risingRate  << 0.8636237382888794f << 0.013498187065124512f  << -51.351131439208984f << 3.916424407443556  << 0.4318118701754795 << 1.4318351978912025 << QStringLiteral("-51.4 +- 1.4");
+    // clang-format on
 }
 
 void tst_DecayFitArithmetic::fitMatchesReference()
@@ -189,22 +184,18 @@ void tst_DecayFitArithmetic::failureStopsAtItsStep_data()
     QTest::addColumn<Intervals>("closed");
     QTest::addColumn<QString>("failedIn");
 
-    QTest::addRow("no closed interval: D = 0 / 0") << Intervals{} << "fitIntercept";
-    QTest::addRow("no counts in the first interval") << Intervals{{10, 0 / 20.0, 0},
-        {30, 30 / 20.0, 30}, {50, 20 / 20.0, 20}} << "accumulateFitSums";
-    QTest::addRow("no counts in the last closed interval") << Intervals{{10, 40 / 20.0, 40},
-        {30, 30 / 20.0, 30}, {50, 0 / 20.0, 0}} << "accumulateFitSums";
-    QTest::addRow("one interval, D exactly zero")
-        << Intervals{{15, 100 / 30.0, 100}} << "fitIntercept";
+    // clang-format off
+    QTest::addRow("no closed interval: D = 0 / 0")         << Intervals{}                                                      << "fitIntercept";
+    QTest::addRow("no counts in the first interval")       << Intervals{{10, 0 / 20.0, 0}, {30, 30 / 20.0, 30}, {50, 20 / 20.0, 20}} << "accumulateFitSums";
+    QTest::addRow("no counts in the last closed interval") << Intervals{{10, 40 / 20.0, 40}, {30, 30 / 20.0, 30}, {50, 0 / 20.0, 0}} << "accumulateFitSums";
+    QTest::addRow("one interval, D exactly zero")          << Intervals{{15, 100 / 30.0, 100}}                                 << "fitIntercept";
     // D rounds to 0.25 here; without the guard the fit would run to its end.
-    QTest::addRow("one interval, D a rounding residue")
-        << Intervals{{17.3, 100 / 34.6, 100}} << "fitIntercept";
+    QTest::addRow("one interval, D a rounding residue")    << Intervals{{17.3, 100 / 34.6, 100}}                               << "fitIntercept";
     // a is about 290: exp(a) fits a double but not a float.
-    QTest::addRow("intercept beyond float")
-        << Intervals{{1000, 1e6, 10}, {1100, 1e-6, 10}} << "fitAmplitude";
+    QTest::addRow("intercept beyond float")                << Intervals{{1000, 1e6, 10}, {1100, 1e-6, 10}}                     << "fitAmplitude";
     // FitB comes out exactly 0: the flat curve is drawn, then the half-life fails.
-    QTest::addRow("equal rates, equal intervals") << Intervals{{15, 90 / 30.0, 90},
-        {45, 90 / 30.0, 90}, {75, 90 / 30.0, 90}} << "fitHalfLifeOf";
+    QTest::addRow("equal rates, equal intervals")          << Intervals{{15, 90 / 30.0, 90}, {45, 90 / 30.0, 90}, {75, 90 / 30.0, 90}} << "fitHalfLifeOf";
+    // clang-format on
 }
 
 void tst_DecayFitArithmetic::failureStopsAtItsStep()

@@ -67,34 +67,22 @@ void tst_RunTimeServices::formatNumber_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("seconds drift rounds up") << double(1.9999992f) << "0"
-                                             << "2";
-    QTest::addRow("closing time") << double(5.000001f) << "0"
-                                  << "5";
-    QTest::addRow("count") << 37.0 << "0"
-                           << "37";
-    QTest::addRow("half-life") << 154.92 << "0.0"
-                               << "154.9";
-    QTest::addRow("uncertainty") << 5.74 << "0.0"
-                                 << "5.7";
-    QTest::addRow("negative half-life") << -154.92 << "0.0"
-                                        << "-154.9";
-    QTest::addRow("amplitude") << double(45.27f) << "0.0"
-                               << "45.3";
-    QTest::addRow("slope") << double(-0.00452f) << "0.0000"
-                           << "-0.0045";
-    QTest::addRow("carry into a new digit") << 9.96 << "0.0"
-                                            << "10.0";
-    QTest::addRow("exact half goes away from zero") << 2.5 << "0"
-                                                    << "3";
-    QTest::addRow("exact negative half") << -0.25 << "0.0"
-                                         << "-0.3";
-    QTest::addRow("leading zero") << 0.04 << "0.0"
-                                  << "0.0";
-    QTest::addRow("negative rounding to zero shows no sign") << -0.04 << "0.0"
-                                                             << "0.0";
-    QTest::addRow("large value, no grouping") << 1234567.0 << "0.0"
-                                              << "1234567.0";
+    // clang-format off
+    QTest::addRow("seconds drift rounds up")                 << double(1.9999992f) << "0"      << "2";
+    QTest::addRow("closing time")                            << double(5.000001f)  << "0"      << "5";
+    QTest::addRow("count")                                   << 37.0               << "0"      << "37";
+    QTest::addRow("half-life")                               << 154.92             << "0.0"    << "154.9";
+    QTest::addRow("uncertainty")                             << 5.74               << "0.0"    << "5.7";
+    QTest::addRow("negative half-life")                      << -154.92            << "0.0"    << "-154.9";
+    QTest::addRow("amplitude")                               << double(45.27f)     << "0.0"    << "45.3";
+    QTest::addRow("slope")                                   << double(-0.00452f)  << "0.0000" << "-0.0045";
+    QTest::addRow("carry into a new digit")                  << 9.96               << "0.0"    << "10.0";
+    QTest::addRow("exact half goes away from zero")          << 2.5                << "0"      << "3";
+    QTest::addRow("exact negative half")                     << -0.25              << "0.0"    << "-0.3";
+    QTest::addRow("leading zero")                            << 0.04               << "0.0"    << "0.0";
+    QTest::addRow("negative rounding to zero shows no sign") << -0.04              << "0.0"    << "0.0";
+    QTest::addRow("large value, no grouping")                << 1234567.0          << "0.0"    << "1234567.0";
+    // clang-format on
 }
 
 void tst_RunTimeServices::formatNumber()
@@ -134,8 +122,9 @@ void tst_RunTimeServices::failuresAreReported_data()
     QTest::addRow("store beyond 32-bit float") << std::function<void()>([] { toSingle(1e39); });
     QTest::addRow("store of NaN") << std::function<void()>([] { toSingle(std::nan("")); });
     QTest::addRow("store beyond 16 bits") << std::function<void()>([] { toInteger16(32768.0); });
-    QTest::addRow("16-bit count overflows")
-        << std::function<void()>([] { addInteger16(32767, 1); });
+    // clang-format off
+    QTest::addRow("16-bit count overflows") << std::function<void()>([] { addInteger16(32767, 1); });
+    // clang-format on
     QTest::addRow("square root of a negative") << std::function<void()>([] { checkedSqrt(-1.0); });
 }
 

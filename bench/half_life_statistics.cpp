@@ -4,6 +4,7 @@
 // the mean, spread and coverage of what FIT shows.
 //
 //   half_life_statistics [--runs N] [--seed S] [--no-header | --header-only] [row ...]
+//   half_life_statistics --list-rows    (each isotope's row and half-life, in list order)
 #include "app/isotope_table.h"
 #include "shared/whole_experiment.h"
 
@@ -58,6 +59,18 @@ Statistics measure(WholeExperiment& experiment, int row, int runs, std::uint32_t
     return statistics;
 }
 
+int isotopeCount()
+{
+    return static_cast<int>(IsotopeTable.size());
+}
+
+int listRows()
+{
+    for (int row = 0; row < isotopeCount(); ++row)
+        std::printf("%d %g\n", row, double(IsotopeTable[row].HalfLife));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -77,11 +90,15 @@ int main(int argc, char* argv[])
             header = false;
         else if (!std::strcmp(argv[i], "--header-only"))
             rowsToo = false;
+        else if (!std::strcmp(argv[i], "--list-rows"))
+            return listRows();
+        else if (const int row = std::atoi(argv[i]); row >= 0 && row < isotopeCount())
+            rows.push_back(row);
         else
-            rows.push_back(std::atoi(argv[i]));
+            return std::fprintf(stderr, "no isotope in row %s\n", argv[i]), 2;
     }
     if (rows.empty())
-        for (int row = 0; row < static_cast<int>(IsotopeTable.size()); ++row)
+        for (int row = 0; row < isotopeCount(); ++row)
             rows.push_back(row);
 
     if (header)

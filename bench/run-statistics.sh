@@ -12,9 +12,11 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 rows="$(mktemp -d)"
 trap 'rm -rf "$rows"' EXIT
-# The longest half-life first, so that the jobs end close together.
-printf '%s\n' 4 0 3 1 2 |
+# The program's own rows ("row half-life"), the longest half-life first so
+# that the jobs end close together; the table then in list order.
+list="$("$program" --list-rows 2>/dev/null)"
+sort -k2,2 -gr <<<"$list" | cut -d' ' -f1 |
     xargs -P "$(nproc)" -I{} sh -c '"$0" --runs "$1" --no-header {} > "$2/{}" 2>/dev/null' \
         "$program" "${RUNS:-1000}" "$rows"
 "$program" --header-only 2>/dev/null
-cat "$rows"/0 "$rows"/1 "$rows"/2 "$rows"/3 "$rows"/4
+for row in $(cut -d' ' -f1 <<<"$list"); do cat "$rows/$row"; done

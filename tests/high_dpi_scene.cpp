@@ -2,7 +2,6 @@
 // environment sets. Saves the graph's backing image to the file named by the
 // first argument and prints the layout and what presses on the graph read, in
 // logical pixels and graph units, so that tst_high_dpi can compare two scales.
-#include "app/caption_button.h"
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "graph/graph_label.h"

@@ -1,7 +1,6 @@
 #include "random_session.h"
 
 #include "app/caption_button.h"
-#include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/isotope_table.h"
 #include "graph/plot_surface.h"

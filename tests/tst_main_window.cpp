@@ -1,6 +1,5 @@
 // The main window: its layout, start-up, the isotope choice and the buttons
 // that only set flags or end the program.
-#include "app/isotope_table.h"
 #include "app/panel.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"

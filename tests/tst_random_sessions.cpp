@@ -8,8 +8,6 @@
 // KORVELIX_SESSION_SHARD=i/n runs only every n-th of them, from the i-th on,
 // so that n processes share the work; KORVELIX_SESSION_SEED plays the one
 // session of that seed again.
-#include "app/caption_button.h"
-#include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/isotope_table.h"
 #include "app/run_state.h"

@@ -1,6 +1,5 @@
 #include "checked_arithmetic.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 

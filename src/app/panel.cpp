@@ -1,5 +1,7 @@
 #include "app/panel.h"
 
+#include "app/twips.h"
+
 Panel::Panel(
     float leftTwips, float topTwips, float widthTwips, float heightTwips, QWidget* parent) :
     QFrame(parent),

@@ -1,8 +1,6 @@
 // Panel: a frame whose position is kept in twips, halves included.
 #pragma once
 
-#include "app/twips.h"
-
 #include <QFrame>
 
 class Panel : public QFrame {

@@ -6,7 +6,6 @@
 
 #include <random>
 
-class QWidget;
 
 class QtRuntimeServices : public RuntimeServices {
 public:

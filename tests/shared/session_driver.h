@@ -22,7 +22,6 @@
 
 class ChoiceComboBox;
 class Form1;
-class QWidget;
 
 // The window and the model disagree, or the window did what no user event
 // explains.

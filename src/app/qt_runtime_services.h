@@ -6,7 +6,6 @@
 
 #include <random>
 
-
 class QtRuntimeServices : public RuntimeServices {
 public:
     void PumpEvents() override;

@@ -46,6 +46,18 @@ void fillBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
+// The panel's backgrounds are fixed light colours, but a desktop with a dark
+// colour scheme hands the program light text. The panel passes black on to
+// every label, frame caption and graph label inside it; buttons and lists draw
+// their text in their own roles and keep the desktop's colours, and message
+// boxes, windows of their own, inherit nothing from the panel.
+void writeInBlack(QWidget* panel)
+{
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(palette);
+}
+
 QLabel* makeLabel(
     QWidget* parent, const QString& caption, const QFont& font, const QColor& background)
 {
@@ -100,6 +112,7 @@ void Form1::buildControls()
 {
     Frame1 = new Panel(120, 120, 11655, 8295, this);
     fillBackground(Frame1, PanelBackground);
+    writeInBlack(Frame1);
     buildIsotopeList();
     buildCounterFrame();
     buildResultFrame();

@@ -102,14 +102,7 @@ void tst_Accessibility::runToFirstClose()
 void tst_Accessibility::fitFallingRun()
 {
     runToFirstClose();
-    RunState& state = form().State;
-    state.IntervalCount = 8;
-    for (int i = 0; i < 8; ++i) {
-        state.MidTime[i] = 25.0f + 50.0f * i;
-        state.Rate[i] = float(45.0 * std::exp(-0.00453 * state.MidTime[i]));
-        state.Counts[i] = std::int16_t(std::lround(state.Rate[i] * 50));
-    }
-    QTest::mouseClick(form().Command5, Qt::LeftButton);
+    fixture.fitFallingRun();
     QVERIFY(fixture.services.messages.empty());
     QVERIFY(!form().Label5->text().isEmpty());
 }

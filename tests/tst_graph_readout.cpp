@@ -40,14 +40,7 @@ private:
 void tst_GraphReadout::fittedRun()
 {
     fixture.runToFirstClose(0, 45);
-    RunState& state = form().State;
-    state.IntervalCount = 8;
-    for (int i = 0; i < 8; ++i) {
-        state.MidTime[i] = 25.0f + 50.0f * i;
-        state.Rate[i] = float(45.0 * std::exp(-0.00453 * state.MidTime[i]));
-        state.Counts[i] = std::int16_t(std::lround(state.Rate[i] * 50));
-    }
-    QTest::mouseClick(form().Command5, Qt::LeftButton);
+    fixture.fitFallingRun();
     QCOMPARE(form().Picture1->MousePointer(), std::int16_t(2));
     QVERIFY(fixture.services.messages.empty());
 }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 struct FormFixture {
@@ -73,6 +75,21 @@ struct FormFixture {
         };
         QTest::mouseClick(form->Command1, Qt::LeftButton);
         services.onPump = nullptr;
+    }
+
+    // Eight closed intervals in place of the run's, falling as
+    // 45·exp(-0.00453 t) every 50 s with counts to match, then FIT: a fit of
+    // FitA 45.27 and FitB -0.00452 that arms the readout.
+    void fitFallingRun()
+    {
+        RunState& state = form->State;
+        state.IntervalCount = 8;
+        for (int i = 0; i < 8; ++i) {
+            state.MidTime[i] = 25.0f + 50.0f * i;
+            state.Rate[i] = float(45.0 * std::exp(-0.00453 * state.MidTime[i]));
+            state.Counts[i] = std::int16_t(std::lround(state.Rate[i] * 50));
+        }
+        QTest::mouseClick(form->Command5, Qt::LeftButton);
     }
 
     // The enabled state of START, EMPTY COUNTER, FINISH and FIT, as "1001".

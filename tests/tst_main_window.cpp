@@ -128,7 +128,7 @@ void tst_MainWindow::controlsShowTheirCaptionsAndStartStates()
     QCOMPARE(form.Label9->text(), QString("KORVELIX"));
     QCOMPARE(form.Command2->text(), QString("EMPTY COUNTER"));
     QCOMPARE(form.Command4->text(), QString("QUIT"));
-    QCOMPARE(form.Command1->font().family(), QString("Arial"));
+    QCOMPARE(form.Command1->font().family(), QString("Liberation Sans"));
     QCOMPARE(form.Command1->font().pixelSize(), 19); // 14.25 pt at 96 dpi
     QVERIFY(form.Command1->font().bold());
     QVERIFY(!form.Label10->font().bold());

@@ -23,9 +23,14 @@ const QColor GraphBackground(255, 255, 255);
 
 // Point sizes of the layout, drawn at 96 pixels to the inch (15 twips to a
 // pixel) whatever the screen reports, so the text fits the controls exactly.
+// The controls are measured in Arial's metrics. Liberation Sans has them and
+// comes with the package; asked for by its own name it is found even where
+// fontconfig has no rule that maps Arial onto it, and Arial itself stays the
+// choice where Liberation Sans is missing.
 QFont arial(double points, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a configured and built tree into a scratch prefix, builds the .deb
-# from it, and checks both hold a program a desktop can find and start.
+# from it, and checks both hold a program a desktop can find and start, a
+# software centre can list, and Debian's package checker accepts.
 #
 # usage: test_package.sh BUILD_DIR
 set -u
@@ -27,9 +28,10 @@ die() {
     exit 1
 }
 
-for tool in cmake cpack desktop-file-validate xmllint dpkg-deb dpkg-shlibdeps readelf; do
+for tool in cmake cpack desktop-file-validate xmllint dpkg-deb dpkg-shlibdeps readelf lintian \
+    appstreamcli lexgrog; do
     command -v "$tool" >/dev/null ||
-        die "'$tool' not found (packages: desktop-file-utils libxml2-utils dpkg-dev)"
+        die "'$tool' not found (packages: desktop-file-utils libxml2-utils dpkg-dev lintian appstream)"
 done
 
 scratch=$(mktemp -d)
@@ -49,9 +51,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+app_id=org.korvelix.Korvelix
 bin_rel=bin/korvelix
-desktop_rel=share/applications/korvelix.desktop
+desktop_rel=share/applications/$app_id.desktop
 icon_rel=share/icons/hicolor/scalable/apps/korvelix.svg
+metainfo_rel=share/metainfo/$app_id.metainfo.xml
+manual_rel=share/man/man1/korvelix.1.gz
+copyright_rel=share/doc/korvelix/copyright
+changelog_rel=share/doc/korvelix/changelog.gz
 
 # The value of KEY in the [Desktop Entry] group of a desktop file.
 desktop_key() {
@@ -63,6 +70,8 @@ check_files() {
     check "$where: $bin_rel is an executable file" test -f "$root/$bin_rel" -a -x "$root/$bin_rel"
     check "$where: $desktop_rel is present" test -s "$root/$desktop_rel"
     check "$where: $icon_rel is present" test -s "$root/$icon_rel"
+    check "$where: $metainfo_rel is present" test -s "$root/$metainfo_rel"
+    check "$where: $manual_rel is present" test -s "$root/$manual_rel"
 }
 
 echo "# install tree"
@@ -73,7 +82,11 @@ echo "ok   - cmake --install into a scratch prefix"
 check_files "$prefix" "install"
 
 entry=$prefix/$desktop_rel
-check "desktop-file-validate accepts the entry" desktop-file-validate "$entry"
+# desktop-file-validate exits with success on hints such as two main
+# categories, which would list the program twice in a menu: it must say nothing.
+validation=$(desktop-file-validate "$entry" 2>&1)
+check "desktop-file-validate accepts the entry without a hint${validation:+ ($validation)}" \
+    test -z "$validation"
 # A valid entry can still point at nothing: its Exec and Icon must name what
 # was installed next to it.
 exec_cmd=$(desktop_key "$entry" Exec)
@@ -81,6 +94,26 @@ icon_name=$(desktop_key "$entry" Icon)
 check "Exec '$exec_cmd' names the installed program" test -x "$prefix/bin/${exec_cmd%% *}"
 check "Icon '$icon_name' names the installed icon" \
     test -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg"
+
+# The metainfo is what a software centre lists; --strict fails on any error,
+# warning or remark, and of the pedantic notes only the one on the capital in
+# the id, which is how the program's name is spelled, is accepted.
+metainfo=$prefix/$metainfo_rel
+appstreamcli validate --no-net --pedantic --strict "$metainfo" >"$scratch/appstream.log" 2>&1
+appstream_status=$?
+sed 's/^/     /' "$scratch/appstream.log"
+check "appstreamcli validates the metainfo" test $appstream_status -eq 0
+other_notes=$(grep -E '^[EWIP]: ' "$scratch/appstream.log" | grep -v 'cid-contains-uppercase-letter')
+check "the metainfo draws no other notes${other_notes:+ ($other_notes)}" test -z "$other_notes"
+check "the metainfo's id is $app_id" \
+    test "$(xmllint --xpath 'string(/component/id)' "$metainfo")" = "$app_id"
+check "the metainfo launches the installed desktop entry" \
+    test "$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$metainfo")" \
+    = "$(basename "$desktop_rel")"
+
+# lexgrog reads the NAME line as whatis and apropos will.
+check "the manual page is gzipped and names the program" \
+    bash -c 'gzip -t "$1" && lexgrog "$1" | grep -qF "\"korvelix - "' _ "$prefix/$manual_rel"
 
 svg=$prefix/$icon_rel
 check "the icon is well-formed XML" xmllint --noout "$svg"
@@ -123,6 +156,8 @@ echo "     Depends: $depends"
 check "Package is korvelix" test "$(field Package)" = korvelix
 check "Section is education" test "$(field Section)" = education
 check "Maintainer is set" test -n "$(field Maintainer)"
+check "Depends holds fonts-liberation" \
+    bash -c 'grep -qE "(^|[ ,])fonts-liberation([ (,]|$)" <<<"$1"' _ "$depends"
 check "Description is set" test -n "$(field Description)"
 check "Depends names a Qt 6 library package" \
     bash -c 'grep -qE "(^|[ ,])libqt6(widgets|gui|core)6([ (,]|$)" <<<"$1"' _ "$depends"
@@ -132,13 +167,25 @@ dpkg -x "$deb" "$root" || die "dpkg -x $deb"
 check_files "$root/usr" "package"
 check "package: the desktop entry is the installed one" cmp -s "$entry" "$root/usr/$desktop_rel"
 check "package: the icon is the installed one" cmp -s "$svg" "$root/usr/$icon_rel"
+check "package: the metainfo is the installed one" cmp -s "$metainfo" "$root/usr/$metainfo_rel"
+check "package: $copyright_rel is present" test -s "$root/usr/$copyright_rel"
+check "package: $changelog_rel is present" test -s "$root/usr/$changelog_rel"
+
+# Debian's own checker, as an archive would run it; as root it warns about
+# that on its standard error, which is not about the package.
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>/dev/null
+lintian_status=$?
+sed 's/^/     /' "$scratch/lintian.log"
+check "lintian finds no error and no warning" test $lintian_status -eq 0
 
 # Anything else in the package would be something installed by accident
 # (a test, a library, a header), and a writable directory would be a hole in
 # every system the package lands on.
-unexpected=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' |
-    grep -vxF -e "./usr/$bin_rel" -e "./usr/$desktop_rel" -e "./usr/$icon_rel")
-check "package holds no other files${unexpected:+ (found: $unexpected)}" test -z "$unexpected"
+expected=$(printf './usr/%s\n' "$bin_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$manual_rel" \
+    "$copyright_rel" "$changelog_rel" | sort)
+packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+check "package holds exactly the expected files" \
+    bash -c 'diff <(echo "$1") <(echo "$2") >&2' _ "$expected" "$packaged"
 check "package has no group- or world-writable entries" \
     bash -c '! dpkg-deb -c "$1" | awk "{print \$1}" | grep -qE "^[^l](....w|.......w)"' _ "$deb"
 

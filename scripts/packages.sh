@@ -3,5 +3,6 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-l
 TEST_PACKAGES=(
     xvfb xauth                                   # the screen-reader test and the start-up benchmark
     desktop-file-utils dpkg-dev libxml2-utils    # the package test: desktop-file-validate, dpkg-deb, xmllint
+    lintian appstream man-db                     # the package test: lintian, appstreamcli, lexgrog
     python3-pyatspi at-spi2-core dbus-daemon     # the screen-reader test over AT-SPI
 )

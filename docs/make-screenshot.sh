@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Draws docs/screenshot.png, the README's and the software centres' picture of
+# the program, again: run it after a change of the program's look.
+#
+# usage: docs/make-screenshot.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+# The layout's fonts come with the build packages.
+bash scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}"
+build_dir=${1:-build}
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build_dir" --target readme_screenshot -j"$(nproc)"
+"$build_dir/docs/readme_screenshot" docs/screenshot.png

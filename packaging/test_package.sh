@@ -51,7 +51,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-app_id=org.korvelix.Korvelix
+app_id=org.korvelix.korvelix
 bin_rel=bin/korvelix
 desktop_rel=share/applications/$app_id.desktop
 icon_rel=share/icons/hicolor/scalable/apps/korvelix.svg
@@ -96,15 +96,14 @@ check "Icon '$icon_name' names the installed icon" \
     test -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg"
 
 # The metainfo is what a software centre lists; --strict fails on any error,
-# warning or remark, and of the pedantic notes only the one on the capital in
-# the id, which is how the program's name is spelled, is accepted.
+# warning or remark, and no pedantic note is accepted either.
 metainfo=$prefix/$metainfo_rel
 appstreamcli validate --no-net --pedantic --strict "$metainfo" >"$scratch/appstream.log" 2>&1
 appstream_status=$?
 sed 's/^/     /' "$scratch/appstream.log"
 check "appstreamcli validates the metainfo" test $appstream_status -eq 0
-other_notes=$(grep -E '^[EWIP]: ' "$scratch/appstream.log" | grep -v 'cid-contains-uppercase-letter')
-check "the metainfo draws no other notes${other_notes:+ ($other_notes)}" test -z "$other_notes"
+notes=$(grep -E '^[EWIP]: ' "$scratch/appstream.log")
+check "the metainfo draws no notes${notes:+ ($notes)}" test -z "$notes"
 check "the metainfo's id is $app_id" \
     test "$(xmllint --xpath 'string(/component/id)' "$metainfo")" = "$app_id"
 check "the metainfo launches the installed desktop entry" \

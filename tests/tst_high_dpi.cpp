@@ -5,6 +5,7 @@
 #include "graph/plot_surface.h"
 #include "shared/image_probe.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -29,8 +30,19 @@ struct Scene {
 Scene drawScene(const QString& scale, const QString& folder)
 {
     const QString file = folder + "/scale" + scale + ".png";
+    // The window shows full screen on the platform's screen, which must be as
+    // large as the scripted one, 1024 x 768 logical pixels, at either scale.
+    const QString screens = folder + "/screen" + scale + ".json";
+    QFile config(screens);
+    if (!config.open(QIODevice::WriteOnly))
+        qWarning() << "cannot write" << screens;
+    config.write(QStringLiteral(R"({"screens": [{"name": "only", "width": %1, "height": %2}]})")
+                     .arg(1024 * scale.toInt())
+                     .arg(768 * scale.toInt())
+                     .toUtf8());
+    config.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
     environment.insert("QT_SCALE_FACTOR", scale);
     environment.remove("QT_SCREEN_SCALE_FACTORS");
     QProcess child;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 class tst_MainWindow : public QObject {
     Q_OBJECT
@@ -62,10 +63,13 @@ void tst_MainWindow::loadSizesWindowAndCentresPanel()
     QCOMPARE(form.Frame1->Top(), frameTop);
     QCOMPARE(form.Frame1->x(), qRound(frameLeft / 15));
     QCOMPARE(form.Frame1->y(), qRound(frameTop / 15));
+    // Shown full screen, without a frame: it covers the screen it is on, here
+    // the platform's own, whatever size the scripted services report.
     form.show();
-    // Centred on the screen: the frame the platform adds lies around the client area.
-    QCOMPARE(form.frameGeometry().topLeft(), QPoint(0, 0));
-    QCOMPARE(form.size(), QSize(screenWidth, screenHeight));
+    QVERIFY(form.isFullScreen());
+    QTRY_COMPARE(form.frameGeometry(), form.screen()->geometry());
+    QCOMPARE(form.geometry(), form.frameGeometry());
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(form.windowTitle().isEmpty());
     QVERIFY(!(form.windowFlags()
         & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));

@@ -104,7 +104,9 @@ GraphLabel* makeGraphLabel(PlotSurface* surface, const QString& caption, float l
 } // namespace
 
 Form1::Form1(RuntimeServices& services, QWidget* parent) :
-    QWidget(parent, Qt::Window | Qt::CustomizeWindowHint), m_services(services)
+    // No title bar, buttons or frame from anyone: the window covers the screen
+    // and offers no way to close it but QUIT.
+    QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services)
 {
     setWindowTitle(QString());
     fillBackground(this, WindowBackground);

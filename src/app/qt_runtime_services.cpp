@@ -56,6 +56,7 @@ void QtRuntimeServices::EndProgram()
 
 ScreenSize QtRuntimeServices::screenPixels()
 {
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return {size.width(), size.height()};
+    // The primary screen, which need not be the one at the desktop's origin.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.width(), screen.height(), screen.x(), screen.y()};
 }

@@ -10,9 +10,14 @@ enum class MessageStyle {
     Critical, // an OK button and the stop icon
 };
 
+// The screen the window opens on: its size, and where it stands on the
+// desktop (not at the desktop's origin when another screen lies left of or
+// above it).
 struct ScreenSize {
     int widthPixels;
     int heightPixels;
+    int leftPixels = 0;
+    int topPixels = 0;
 };
 
 class RuntimeServices {
@@ -33,6 +38,6 @@ public:
     // Ends the program at once: no further handler runs, not even the one that
     // was suspended in a running decay loop.
     [[noreturn]] virtual void EndProgram() = 0;
-    // The size of the whole screen, in pixels.
+    // The whole of the screen the window opens on, in pixels.
     virtual ScreenSize screenPixels() = 0;
 };

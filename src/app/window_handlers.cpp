@@ -22,7 +22,13 @@ void Form1::Form_Load()
     Frame1->setLeft(static_cast<float>((static_cast<double>(Width()) - Frame1->Width()) / 2));
     Frame1->setTop(static_cast<float>((static_cast<double>(Height()) - Frame1->Height()) / 2));
     // Centred on the screen with its new size, so it covers the whole screen.
-    move((screen.widthPixels - width()) / 2, (screen.heightPixels - height()) / 2);
+    move(screen.leftPixels + (screen.widthPixels - width()) / 2,
+        screen.topPixels + (screen.heightPixels - height()) / 2);
+    // Where the window system places windows itself (a Wayland compositor, an
+    // X11 window manager) the move above is only a wish, and a normal window
+    // lands below the desktop's panel; full screen is the one state they all
+    // honour as covering the screen the window is on.
+    setWindowState(Qt::WindowFullScreen);
 }
 
 void Form1::Combo1_Click()

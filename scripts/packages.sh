@@ -1,8 +1,10 @@
 # The Debian packages the program is built with, and those its tests also need.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
 TEST_PACKAGES=(
-    xvfb xauth                                   # the screen-reader test and the start-up benchmark
+    xvfb xauth                                   # the screen-reader and desktop tests, the start-up benchmark
     desktop-file-utils dpkg-dev libxml2-utils    # the package test: desktop-file-validate, dpkg-deb, xmllint
     lintian appstream man-db                     # the package test: lintian, appstreamcli, lexgrog
     python3-pyatspi at-spi2-core dbus-daemon     # the screen-reader test over AT-SPI
+    weston qt6-wayland                           # the desktop test: a Wayland desktop, Qt's Wayland platform
+    xdotool imagemagick                          # the desktop test: mouse and keys, a shot of the bare X screen
 )

@@ -1,0 +1,338 @@
+// The real program as a desktop shows it: on the bare X server it is started
+// in, and on a Wayland desktop, weston with its desktop shell, once headless
+// and once nested in that X display so that its pointer and keyboard reach the
+// program through the compositor. The window must cover the whole screen with
+// no title bar and the shell's panel hidden, the lists must drop down beside
+// their boxes, and an experiment must run to its fit and readout.
+#include "weston_desktop.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QRgb FormColour = qRgb(128, 255, 255);
+const QRgb PanelColour = qRgb(192, 255, 255);
+const QRgb CurveBlue = qRgb(0, 0, 255);
+
+// Where the layout puts things on a screen of 1024 × 768, in pixels: the panel
+// at (1852.5, 1612.5) twips, 124 and 108 pixels when rounded, 777 × 553 pixels
+// large; the controls at their twips inside it, divided by 15.
+const QRect Panel(124, 108, 777, 553);
+const QRect Combo1(132, 116, 121, 30);
+const QPoint FirstIsotope(160, 156); // Ba137, the first line of the open list
+const QPoint Start(192, 268);
+const QPoint EmptyCounter(192, 312);
+const QPoint Finish(192, 356);
+const QPoint Fit(192, 388);
+const QPoint Quit(192, 516);
+const QRect Label5(140, 460, 105, 17);
+const QRect Combo2(140, 620, 113, 24);
+const QRect Graph(268, 156, 627, 467);
+
+QPoint arrowOf(const QRect& box)
+{
+    return {box.right() - 11, box.center().y()};
+}
+
+bool coversTheScreen(const QImage& shot)
+{
+    const int right = shot.width() - 1;
+    const int bottom = shot.height() - 1;
+    for (const QPoint corner :
+        {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        if (shot.pixel(corner) != FormColour)
+            return false;
+    return true;
+}
+
+// What differs from the form's colour at the four corners, and from where the
+// layout puts the panel's edges, pixels just inside and just outside each edge.
+QStringList faultsOfTheWholeWindow(const QImage& shot)
+{
+    QStringList faults;
+    if (shot.size() != QSize(1024, 768))
+        return {QStringLiteral("the screen is %1 x %2").arg(shot.width()).arg(shot.height())};
+    auto expect = [&](QPoint at, QRgb colour, const char* what) {
+        if (shot.pixel(at) != colour)
+            faults << QStringLiteral("%1 at (%2, %3) is %4")
+                          .arg(what)
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(QColor(shot.pixel(at)).name());
+    };
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767)})
+        expect(corner, FormColour, "corner");
+    const int middleY = Panel.center().y();
+    const int middleX = 600; // right of the title, where the panel shows its own colour
+    expect({Panel.left() - 1, middleY}, FormColour, "left of the panel");
+    expect({Panel.left(), middleY}, PanelColour, "panel's left edge");
+    expect({Panel.right(), middleY}, PanelColour, "panel's right edge");
+    expect({Panel.right() + 1, middleY}, FormColour, "right of the panel");
+    expect({middleX, Panel.top() - 1}, FormColour, "above the panel");
+    expect({middleX, Panel.top()}, PanelColour, "panel's top edge");
+    expect({middleX, Panel.bottom()}, PanelColour, "panel's bottom edge");
+    expect({middleX, Panel.bottom() + 1}, FormColour, "below the panel");
+    return faults;
+}
+
+int countColour(const QImage& shot, QRgb colour, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += shot.pixel(x, y) == colour;
+    return count;
+}
+
+// A pixel of the fitted curve, inside the graph's sunken border.
+QPoint pointOnTheCurve(const QImage& shot)
+{
+    const QRect inside = Graph.adjusted(3, 3, -3, -3);
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (shot.pixel(x, y) == CurveBlue)
+                return {x, y};
+    return {};
+}
+
+} // namespace
+
+class tst_DesktopWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bareXServerShowsTheWholeWindow();
+    void headlessDesktopShowsTheWholeWindow();
+    void isotopeListDropsDownUnderItsBox();
+    void experimentRunsToItsFitAndReadout();
+    void messageBoxGivesTheScreenBack();
+
+private:
+    // A nested weston with the program shown on it, or a skip.
+    std::unique_ptr<WestonDesktop> nestedDesktopWithProgram();
+    // Ba137 from the isotope list, by the mouse.
+    void chooseBa137(WestonDesktop& desktop);
+};
+
+void tst_DesktopWindow::bareXServerShowsTheWholeWindow()
+{
+    // No window manager: the program's own size and place are what is shown.
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(KORVELIX_PROGRAM, {});
+    auto screenshot = [] {
+        QProcess import;
+        import.start(QStringLiteral("import"), {"-window", "root", "png:-"});
+        import.waitForFinished(10000);
+        return QImage::fromData(import.readAllStandardOutput())
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QImage shot = screenshot();
+    for (int tries = 0; tries < 50 && !(!shot.isNull() && coversTheScreen(shot)); ++tries) {
+        QTest::qSleep(200);
+        shot = screenshot();
+    }
+    keepForLooking(shot, QStringLiteral("x11-start"));
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(!shot.isNull(), "import took no shot of the X display");
+    const QStringList faults = faultsOfTheWholeWindow(shot);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void tst_DesktopWindow::headlessDesktopShowsTheWholeWindow()
+{
+    WestonDesktop desktop(WestonDesktop::Backend::Headless);
+    if (!desktop.startFailure().isEmpty())
+        QSKIP(qPrintable(desktop.startFailure()));
+    desktop.startProgram(KORVELIX_PROGRAM);
+    const QImage shot = desktop.waitForScreen(coversTheScreen);
+    keepForLooking(shot, QStringLiteral("headless-start"));
+    QVERIFY2(!shot.isNull(), "weston-screenshooter took no shot");
+    const QStringList faults = faultsOfTheWholeWindow(shot);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+std::unique_ptr<WestonDesktop> tst_DesktopWindow::nestedDesktopWithProgram()
+{
+    auto desktop = std::make_unique<WestonDesktop>(WestonDesktop::Backend::NestedInX);
+    if (!desktop->startFailure().isEmpty())
+        return desktop;
+    desktop->startProgram(KORVELIX_PROGRAM);
+    desktop->waitForScreen(coversTheScreen);
+    return desktop;
+}
+
+void tst_DesktopWindow::chooseBa137(WestonDesktop& desktop)
+{
+    desktop.click(arrowOf(Combo1));
+    desktop.waitForScreen(
+        [](const QImage& shot) { return shot.pixel(FirstIsotope) != PanelColour; });
+    desktop.click(FirstIsotope);
+}
+
+void tst_DesktopWindow::isotopeListDropsDownUnderItsBox()
+{
+    const auto desktop = nestedDesktopWithProgram();
+    if (!desktop->startFailure().isEmpty())
+        QSKIP(qPrintable(desktop->startFailure()));
+    const QImage start = desktop->screenshot();
+    QVERIFY2(faultsOfTheWholeWindow(start).isEmpty(),
+        qPrintable(faultsOfTheWholeWindow(start).join(QStringLiteral("; "))));
+
+    chooseBa137(*desktop);
+    desktop->move(arrowOf(Combo1)); // the pointer, which the shots show, off the list
+    // START is enabled: its caption turns from grey to black.
+    const QImage chosen = desktop->waitForScreen([](const QImage& shot) {
+        return countColour(shot, qRgb(0, 0, 0), QRect(Start - QPoint(30, 8), QSize(60, 16))) > 20;
+    });
+    QVERIFY2(countColour(chosen, qRgb(0, 0, 0), QRect(Start - QPoint(30, 8), QSize(60, 16))) > 20,
+        "choosing Ba137 in the list did not enable START");
+
+    // Open again over the chosen isotope: the five lines drop down from the
+    // box's bottom edge, as wide as the box, over the counter frame.
+    desktop->click(arrowOf(Combo1));
+    const QImage open = desktop->waitForScreen([&](const QImage& shot) {
+        return changedArea(chosen, shot, Panel).bottom() > Combo1.bottom() + 80;
+    });
+    keepForLooking(open, QStringLiteral("ba137-list-open"));
+    const QRect list = changedArea(chosen, open, Panel);
+    QVERIFY2(qAbs(list.left() - Combo1.left()) <= 2 && qAbs(list.right() - Combo1.right()) <= 2
+            && list.top() >= Combo1.top() && list.bottom() > Combo1.bottom() + 80
+            && list.bottom() < Combo1.bottom() + 160,
+        qPrintable(QStringLiteral("the open list changed (%1, %2) to (%3, %4)")
+                       .arg(list.left())
+                       .arg(list.top())
+                       .arg(list.right())
+                       .arg(list.bottom())));
+    QVERIFY2(coversTheScreen(open), "the window left full screen when its list opened");
+
+    // Escape closes it; what it covered (the counter's caption and display)
+    // shows again.
+    desktop->key(QStringLiteral("Escape"));
+    // Below the box's focus frame, which Escape leaves on the box.
+    const QRect underTheList(Combo1.left(), Combo1.bottom() + 4, Combo1.width(), 90);
+    const QImage closed = desktop->waitForScreen(
+        [&](const QImage& shot) { return changedArea(chosen, shot, underTheList).isEmpty(); });
+    QVERIFY2(
+        changedArea(chosen, closed, underTheList).isEmpty(), "the list stayed open after Escape");
+}
+
+void tst_DesktopWindow::experimentRunsToItsFitAndReadout()
+{
+    const auto desktop = nestedDesktopWithProgram();
+    if (!desktop->startFailure().isEmpty())
+        QSKIP(qPrintable(desktop->startFailure()));
+    chooseBa137(*desktop);
+    QTest::qSleep(300); // the list closes and START takes the focus
+    desktop->click(Start);
+    // Twelve intervals of a second and a half of the clock, several simulated
+    // seconds each.
+    for (int interval = 0; interval < 12; ++interval) {
+        QTest::qSleep(1500);
+        desktop->click(EmptyCounter);
+    }
+    QTest::qSleep(1500); // the last interval closes at its next whole second
+    desktop->click(Finish);
+    QTest::qSleep(300);
+    desktop->click(Fit);
+    const QImage fitted = desktop->waitForScreen(
+        [](const QImage& shot) { return countColour(shot, CurveBlue, Graph) > 20; });
+    keepForLooking(fitted, QStringLiteral("after-fit"));
+    QVERIFY2(countColour(fitted, CurveBlue, Graph) > 20, "no fitted curve on the graph");
+    QVERIFY2(countColour(fitted, qRgb(0, 0, 0), Label5) > 20, "no half-life shown");
+    const QStringList faults = faultsOfTheWholeWindow(fitted);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    // Holding the button on the curve shows the equation next to the pointer;
+    // letting go hides it.
+    const QPoint onCurve = pointOnTheCurve(fitted);
+    QVERIFY(!onCurve.isNull());
+    desktop->press(onCurve);
+    const QImage pressed = desktop->waitForScreen(
+        [&](const QImage& shot) { return changedArea(fitted, shot, Graph).width() > 40; });
+    keepForLooking(pressed, QStringLiteral("readout"));
+    const QRect readout = changedArea(fitted, pressed, Graph);
+    QVERIFY2(readout.width() > 40 && readout.height() < 60,
+        qPrintable(QStringLiteral("the press changed %1 x %2 pixels of the graph")
+                       .arg(readout.width())
+                       .arg(readout.height())));
+    desktop->release(onCurve);
+    const QImage released = desktop->waitForScreen(
+        [&](const QImage& shot) { return changedArea(fitted, shot, Graph).width() < 40; });
+    QVERIFY2(changedArea(fitted, released, Graph).width() < 40, "the readout stayed after release");
+
+    // The report list drops down beside its box, above it where the screen
+    // ends below.
+    desktop->click(arrowOf(Combo2));
+    const QImage reportOpen = desktop->waitForScreen([&](const QImage& shot) {
+        const QRect list = changedArea(released, shot, shot.rect());
+        return list.top() < Combo2.top() - 40 || list.bottom() > Combo2.bottom() + 40;
+    });
+    keepForLooking(reportOpen, QStringLiteral("report-list-open"));
+    const QRect list = changedArea(released, reportOpen, reportOpen.rect());
+    QVERIFY2(qAbs(list.left() - Combo2.left()) <= 2
+            && (list.top() < Combo2.top() - 40 || list.bottom() > Combo2.bottom() + 40),
+        qPrintable(QStringLiteral("the open report list changed (%1, %2) to (%3, %4)")
+                       .arg(list.left())
+                       .arg(list.top())
+                       .arg(list.right())
+                       .arg(list.bottom())));
+    desktop->key(QStringLiteral("Escape"));
+
+    // QUIT ends the real program with success.
+    QTest::qSleep(300);
+    desktop->click(Quit);
+    QVERIFY(desktop->program().waitForFinished(5000));
+    QCOMPARE(desktop->program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(desktop->program().exitCode(), 0);
+}
+
+void tst_DesktopWindow::messageBoxGivesTheScreenBack()
+{
+    const auto desktop = nestedDesktopWithProgram();
+    if (!desktop->startFailure().isEmpty())
+        QSKIP(qPrintable(desktop->startFailure()));
+    chooseBa137(*desktop);
+    QTest::qSleep(300);
+    desktop->click(Start);
+    QTest::qSleep(300);
+    desktop->click(Finish);
+    QTest::qSleep(300);
+    // The pointer rests on FIT before the shot, so that the press changes
+    // only the looks of FIT, which takes the focus, and of FINISH, which loses it.
+    desktop->move(Fit);
+    QTest::qSleep(300);
+    const QImage before = desktop->screenshot();
+    desktop->click(Fit); // no interval closed: "Check Data !!"
+    // Where the box opens is the compositor's choice; one that does not place
+    // a dialog over its full-screen parent brings its own panel back above
+    // the window while the box is open, so the rows of that panel are left out.
+    const QRect belowTheShellsPanel(0, 40, 1024, 728);
+    const QRect finishAndFit(140, 340, 105, 65);
+    auto changedOutsideFit = [&](const QImage& shot) {
+        return countChanged(before, shot, belowTheShellsPanel)
+            - countChanged(before, shot, finishAndFit);
+    };
+    const QImage box = desktop->waitForScreen(
+        [&](const QImage& shot) { return changedOutsideFit(shot) > 3000; });
+    keepForLooking(box, QStringLiteral("message-box"));
+    QVERIFY2(changedOutsideFit(box) > 3000, "no message box");
+
+    // Closed with Enter, the box leaves the whole window as it was.
+    desktop->key(QStringLiteral("Return"));
+    const QImage after = desktop->waitForScreen(
+        [&](const QImage& shot) { return changedOutsideFit(shot) == 0 && coversTheScreen(shot); });
+    keepForLooking(after, QStringLiteral("message-box-closed"));
+    const QStringList faults = faultsOfTheWholeWindow(after);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QCOMPARE(changedOutsideFit(after), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_DesktopWindow)
+#include "tst_desktop_window.moc"

@@ -4,6 +4,7 @@
 // program through the compositor. The window must cover the whole screen with
 // no title bar and the shell's panel hidden, the lists must drop down beside
 // their boxes, and an experiment must run to its fit and readout.
+#include "shared/image_probe.h"
 #include "weston_desktop.h"
 
 #include <QTest>
@@ -14,7 +15,7 @@ namespace {
 
 const QRgb FormColour = qRgb(128, 255, 255);
 const QRgb PanelColour = qRgb(192, 255, 255);
-const QRgb CurveBlue = qRgb(0, 0, 255);
+const QColor CurveBlue(0, 0, 255);
 
 // Where the layout puts things on a screen of 1024 × 768, in pixels: the panel
 // at (1852.5, 1612.5) twips, 124 and 108 pixels when rounded, 777 × 553 pixels
@@ -77,13 +78,11 @@ QStringList faultsOfTheWholeWindow(const QImage& shot)
     return faults;
 }
 
-int countColour(const QImage& shot, QRgb colour, const QRect& area)
+// Whether a button's caption is drawn in black, as an enabled button's is; a
+// disabled one's is grey.
+bool isEnabled(const QImage& shot, QPoint button)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += shot.pixel(x, y) == colour;
-    return count;
+    return countColour(shot, Qt::black, QRect(button - QPoint(40, 20), QSize(80, 40))) > 20;
 }
 
 // A pixel of the fitted curve, inside the graph's sunken border.
@@ -92,7 +91,7 @@ QPoint pointOnTheCurve(const QImage& shot)
     const QRect inside = Graph.adjusted(3, 3, -3, -3);
     for (int x = inside.left(); x <= inside.right(); ++x)
         for (int y = inside.top(); y <= inside.bottom(); ++y)
-            if (shot.pixel(x, y) == CurveBlue)
+            if (shot.pixelColor(x, y) == CurveBlue)
                 return {x, y};
     return {};
 }
@@ -110,10 +109,15 @@ private slots:
     void messageBoxGivesTheScreenBack();
 
 private:
-    // A nested weston with the program shown on it, or a skip.
+    // A nested weston with the program shown on it; its startFailure() tells
+    // why there is none.
     std::unique_ptr<WestonDesktop> nestedDesktopWithProgram();
-    // Ba137 from the isotope list, by the mouse.
-    void chooseBa137(WestonDesktop& desktop);
+    // Ba137 from the isotope list, by the mouse; false if START stays disabled.
+    bool chooseBa137(WestonDesktop& desktop);
+    // Waits for the screen to show the button enabled; false if it never does.
+    bool waitUntilEnabled(WestonDesktop& desktop, QPoint button);
+    // Clicks the button once the screen shows it enabled.
+    bool clickWhenEnabled(WestonDesktop& desktop, QPoint button);
 };
 
 void tst_DesktopWindow::bareXServerShowsTheWholeWindow()
@@ -132,11 +136,7 @@ void tst_DesktopWindow::bareXServerShowsTheWholeWindow()
         return QImage::fromData(import.readAllStandardOutput())
             .convertToFormat(QImage::Format_RGB32);
     };
-    QImage shot = screenshot();
-    for (int tries = 0; tries < 50 && !(!shot.isNull() && coversTheScreen(shot)); ++tries) {
-        QTest::qSleep(200);
-        shot = screenshot();
-    }
+    const QImage shot = waitForShot(screenshot, coversTheScreen);
     keepForLooking(shot, QStringLiteral("x11-start"));
     program.kill();
     program.waitForFinished();
@@ -168,12 +168,32 @@ std::unique_ptr<WestonDesktop> tst_DesktopWindow::nestedDesktopWithProgram()
     return desktop;
 }
 
-void tst_DesktopWindow::chooseBa137(WestonDesktop& desktop)
+bool tst_DesktopWindow::chooseBa137(WestonDesktop& desktop)
 {
     desktop.click(arrowOf(Combo1));
     desktop.waitForScreen(
         [](const QImage& shot) { return shot.pixel(FirstIsotope) != PanelColour; });
     desktop.click(FirstIsotope);
+    desktop.move(arrowOf(Combo1)); // the pointer, which the shots show, off the list
+    return waitUntilEnabled(desktop, Start);
+}
+
+bool tst_DesktopWindow::waitUntilEnabled(WestonDesktop& desktop, QPoint button)
+{
+    if (isEnabled(
+            desktop.waitForScreen([&](const QImage& shot) { return isEnabled(shot, button); }),
+            button))
+        return true;
+    qWarning("the button at (%d, %d) stayed disabled", button.x(), button.y());
+    return false;
+}
+
+bool tst_DesktopWindow::clickWhenEnabled(WestonDesktop& desktop, QPoint button)
+{
+    if (!waitUntilEnabled(desktop, button))
+        return false;
+    desktop.click(button);
+    return true;
 }
 
 void tst_DesktopWindow::isotopeListDropsDownUnderItsBox()
@@ -185,14 +205,8 @@ void tst_DesktopWindow::isotopeListDropsDownUnderItsBox()
     QVERIFY2(faultsOfTheWholeWindow(start).isEmpty(),
         qPrintable(faultsOfTheWholeWindow(start).join(QStringLiteral("; "))));
 
-    chooseBa137(*desktop);
-    desktop->move(arrowOf(Combo1)); // the pointer, which the shots show, off the list
-    // START is enabled: its caption turns from grey to black.
-    const QImage chosen = desktop->waitForScreen([](const QImage& shot) {
-        return countColour(shot, qRgb(0, 0, 0), QRect(Start - QPoint(30, 8), QSize(60, 16))) > 20;
-    });
-    QVERIFY2(countColour(chosen, qRgb(0, 0, 0), QRect(Start - QPoint(30, 8), QSize(60, 16))) > 20,
-        "choosing Ba137 in the list did not enable START");
+    QVERIFY(chooseBa137(*desktop));
+    const QImage chosen = desktop->screenshot();
 
     // Open again over the chosen isotope: the five lines drop down from the
     // box's bottom edge, as wide as the box, over the counter frame.
@@ -228,24 +242,23 @@ void tst_DesktopWindow::experimentRunsToItsFitAndReadout()
     const auto desktop = nestedDesktopWithProgram();
     if (!desktop->startFailure().isEmpty())
         QSKIP(qPrintable(desktop->startFailure()));
-    chooseBa137(*desktop);
-    QTest::qSleep(300); // the list closes and START takes the focus
-    desktop->click(Start);
+    QVERIFY(chooseBa137(*desktop));
+    QVERIFY(clickWhenEnabled(*desktop, Start));
     // Twelve intervals of a second and a half of the clock, several simulated
     // seconds each.
-    for (int interval = 0; interval < 12; ++interval) {
+    QVERIFY(clickWhenEnabled(*desktop, EmptyCounter));
+    for (int interval = 1; interval < 12; ++interval) {
         QTest::qSleep(1500);
         desktop->click(EmptyCounter);
     }
     QTest::qSleep(1500); // the last interval closes at its next whole second
     desktop->click(Finish);
-    QTest::qSleep(300);
-    desktop->click(Fit);
+    QVERIFY(clickWhenEnabled(*desktop, Fit));
     const QImage fitted = desktop->waitForScreen(
         [](const QImage& shot) { return countColour(shot, CurveBlue, Graph) > 20; });
     keepForLooking(fitted, QStringLiteral("after-fit"));
     QVERIFY2(countColour(fitted, CurveBlue, Graph) > 20, "no fitted curve on the graph");
-    QVERIFY2(countColour(fitted, qRgb(0, 0, 0), Label5) > 20, "no half-life shown");
+    QVERIFY2(countColour(fitted, Qt::black, Label5) > 20, "no half-life shown");
     const QStringList faults = faultsOfTheWholeWindow(fitted);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
@@ -284,9 +297,14 @@ void tst_DesktopWindow::experimentRunsToItsFitAndReadout()
                        .arg(list.right())
                        .arg(list.bottom())));
     desktop->key(QStringLiteral("Escape"));
+    const QRect aboveTheBox(
+        Combo2.left(), list.top(), Combo2.width(), Combo2.top() - 4 - list.top());
+    const QImage reportClosed = desktop->waitForScreen(
+        [&](const QImage& shot) { return changedArea(released, shot, aboveTheBox).isEmpty(); });
+    QVERIFY2(changedArea(released, reportClosed, aboveTheBox).isEmpty(),
+        "the report list stayed open after Escape");
 
     // QUIT ends the real program with success.
-    QTest::qSleep(300);
     desktop->click(Quit);
     QVERIFY(desktop->program().waitForFinished(5000));
     QCOMPARE(desktop->program().exitStatus(), QProcess::NormalExit);
@@ -298,12 +316,10 @@ void tst_DesktopWindow::messageBoxGivesTheScreenBack()
     const auto desktop = nestedDesktopWithProgram();
     if (!desktop->startFailure().isEmpty())
         QSKIP(qPrintable(desktop->startFailure()));
-    chooseBa137(*desktop);
-    QTest::qSleep(300);
-    desktop->click(Start);
-    QTest::qSleep(300);
-    desktop->click(Finish);
-    QTest::qSleep(300);
+    QVERIFY(chooseBa137(*desktop));
+    QVERIFY(clickWhenEnabled(*desktop, Start));
+    QVERIFY(clickWhenEnabled(*desktop, Finish));
+    QVERIFY(waitUntilEnabled(*desktop, Fit));
     // The pointer rests on FIT before the shot, so that the press changes
     // only the looks of FIT, which takes the focus, and of FINISH, which loses it.
     desktop->move(Fit);

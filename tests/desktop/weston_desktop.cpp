@@ -102,11 +102,17 @@ QImage WestonDesktop::screenshot()
 
 QImage WestonDesktop::waitForScreen(const std::function<bool(const QImage&)>& shows, int seconds)
 {
+    return waitForShot([this] { return screenshot(); }, shows, seconds);
+}
+
+QImage waitForShot(const std::function<QImage()>& take,
+    const std::function<bool(const QImage&)>& shows, int seconds)
+{
     const QDeadlineTimer deadline(seconds * 1000);
-    QImage shot = screenshot();
+    QImage shot = take();
     while (!(!shot.isNull() && shows(shot)) && !deadline.hasExpired()) {
         QThread::msleep(100);
-        shot = screenshot();
+        shot = take();
     }
     return shot;
 }

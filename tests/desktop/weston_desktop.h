@@ -55,6 +55,11 @@ private:
     QProcess m_program;
 };
 
+// Shots taken by `take` until `shows` holds for one, for at most `seconds`;
+// the last shot.
+QImage waitForShot(const std::function<QImage()>& take,
+    const std::function<bool(const QImage&)>& shows, int seconds = 10);
+
 // The screenshot kept under `name` in the folder wayland-screens of the
 // working directory, for a person to look at.
 void keepForLooking(const QImage& shot, const QString& name);

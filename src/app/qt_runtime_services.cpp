@@ -1,12 +1,12 @@
 #include "app/qt_runtime_services.h"
 
+#include "app/local_clock.h"
 #include "app/uniform_draw.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTime>
 
 #include <chrono>
 #include <cstdio>
@@ -19,7 +19,7 @@ void QtRuntimeServices::PumpEvents()
 
 float QtRuntimeServices::ClockSeconds()
 {
-    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+    return static_cast<float>(secondsSinceLocalMidnight(std::chrono::system_clock::now()));
 }
 
 void QtRuntimeServices::SeedRandom()

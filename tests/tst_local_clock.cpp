@@ -1,0 +1,70 @@
+// The run's clock: seconds since local midnight to the microsecond, in the
+// time zone and daylight saving time of the desktop.
+#include "app/local_clock.h"
+
+#include <QTest>
+
+#include <chrono>
+#include <ctime>
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+class tst_LocalClock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase();
+    void secondsSinceLocalMidnight_data();
+    void secondsSinceLocalMidnight();
+};
+
+void tst_LocalClock::cleanupTestCase()
+{
+    qunsetenv("TZ");
+    tzset();
+}
+
+void tst_LocalClock::secondsSinceLocalMidnight_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<qint64>("microsSinceEpoch");
+    QTest::addColumn<double>("expected");
+    // Zones as POSIX rules, so that no time zone database is needed: central
+    // Europe, one hour east of UTC and two in summer, which ends at 03:00 on
+    // the last Sunday of October and begins at 02:00 on the last of March.
+    const QByteArray europe = "CET-1CEST,M3.5.0,M10.5.0/3";
+    const auto at = [](sys_days day, microseconds time) {
+        return qint64((sys_time<microseconds>(day) + time).time_since_epoch().count());
+    };
+    const sys_days winter = 2026y / December / 13;
+    const sys_days autumnChange = 2026y / October / 25;
+    const sys_days springChange = 2026y / March / 29;
+    QTest::addRow("every microsecond kept")
+        << QByteArray("UTC0") << at(winter, 10h + 123us) << 36000.000123;
+    QTest::addRow("midnight is 0") << QByteArray("UTC0") << at(winter, 0us) << 0.0;
+    QTest::addRow("last microsecond of the day")
+        << QByteArray("UTC0") << at(winter, 24h - 1us) << 86399.999999;
+    QTest::addRow("local midnight, an hour before UTC's")
+        << europe << at(winter, -1h + 250us) << 0.00025;
+    QTest::addRow("summer time, an hour before it ends")
+        << europe << at(autumnChange, 59min + 59s + 500ms) << 10799.5;
+    QTest::addRow("the same hour again as it ends")
+        << europe << at(autumnChange, 1h + 500ms) << 7200.5;
+    QTest::addRow("an hour left out as summer time begins")
+        << europe << at(springChange, 1h + 1us) << 10800.000001;
+}
+
+void tst_LocalClock::secondsSinceLocalMidnight()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, microsSinceEpoch);
+    QFETCH(double, expected);
+    qputenv("TZ", zone);
+    tzset();
+    const system_clock::time_point now{microseconds(microsSinceEpoch)};
+    QCOMPARE(::secondsSinceLocalMidnight(now), expected);
+}
+
+QTEST_APPLESS_MAIN(tst_LocalClock)
+#include "tst_local_clock.moc"

@@ -17,6 +17,20 @@ void QtRuntimeServices::PumpEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void QtRuntimeServices::waitForEvents(float mostSeconds)
+{
+    // One wake-up, for the wait that blocks now. A run started by an event of
+    // this wait waits in here too, and each of its waits sets the wake-up for
+    // itself, so this wait's can never end one of those early; when the
+    // nested run returns, the event that started it has been handled and
+    // this call returns, and the tick's loop waits anew for what is left.
+    m_wakeUp.setDeadline(PreciseWakeUp::Clock::now()
+        + std::chrono::duration_cast<PreciseWakeUp::Clock::duration>(
+            std::chrono::duration<double>(mostSeconds)));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    m_wakeUp.setDeadline(std::nullopt);
+}
+
 float QtRuntimeServices::ClockSeconds()
 {
     return static_cast<float>(secondsSinceLocalMidnight(std::chrono::system_clock::now()));

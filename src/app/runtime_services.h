@@ -27,6 +27,10 @@ public:
     // Dispatches every pending window event; their handlers run to completion
     // inside the call.
     virtual void PumpEvents() = 0;
+    // Dispatches the pending window events as PumpEvents does; when there are
+    // none, first waits for the next one, but no longer than `mostSeconds` of
+    // wall-clock time, so the caller is back on time to read the clock.
+    virtual void waitForEvents(float mostSeconds) = 0;
     // Seconds since local midnight, starting again from 0 at midnight.
     virtual float ClockSeconds() = 0;
     // Reseeds the random source from the clock, so each run draws a new sequence.

@@ -109,10 +109,15 @@ void Form1::WaitTick(float seconds)
             = toSingle(static_cast<double>(m_services.ClockSeconds()) - State.TickStart);
         if (elapsed >= seconds)
             return;
-        // The clock started again from 0 at midnight: rather than wait a whole
-        // day for it to come round, the tick has waited long enough.
+        // The clock went back: it starts again from 0 at midnight, and shows an
+        // earlier time when daylight saving time ends or someone sets it back.
+        // Rather than wait for it to come round again, the tick has waited
+        // long enough.
         if (elapsed < 0)
             return;
-        m_services.PumpEvents();
+        // Handles each event as it comes and is back, at the latest, when the
+        // clock should have reached the end of the tick; the clock, not the
+        // wake-up, decides whether it has.
+        m_services.waitForEvents(seconds - elapsed);
     }
 }

@@ -36,6 +36,15 @@ public:
             onPump(pumps);
     }
 
+    // A wait takes no time of the scripted clock: it pumps once, and the
+    // clock moves on only when it is read.
+    void waitForEvents(float mostSeconds) override
+    {
+        ++waits;
+        lastWait = mostSeconds;
+        PumpEvents();
+    }
+
     float ClockSeconds() override
     {
         const float now = static_cast<float>(clock);
@@ -80,7 +89,9 @@ public:
     std::mt19937 generator{20261212};
 
     // What happened.
-    long pumps = 0;
+    long pumps = 0; // waits included
+    long waits = 0;
+    float lastWait = 0; // the most seconds the last wait could have taken
     long draws = 0;
     int seeds = 0;
     bool ended = false;

@@ -1,0 +1,385 @@
+// The wait that holds each tick of a run to 0.01 s of the clock. On the
+// desktop's own run-time services and an offscreen window: it handles an
+// event as soon as it comes, never ends a tick early, blocks instead of
+// spinning, lets a run started from inside it run and return, and leaves no
+// wake-up set behind it. On the scripted clock: what each wait asks for, and
+// a clock that jumps ends the wait.
+#include "app/caption_button.h"
+#include "app/choice_combo_box.h"
+#include "app/form1.h"
+#include "app/precise_wake_up.h"
+#include "app/qt_runtime_services.h"
+#include "shared/form_fixture.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = PreciseWakeUp::Clock;
+using namespace std::chrono_literals;
+
+constexpr long DrawsOfAFullTick = 10001;
+
+// The desktop's services, watched: the clock readings that begin and end each
+// tick of each run, and the wake-up as each wait begins and ends. A test may
+// hold the clock still, which holds a tick in its wait, and may make every
+// draw of a nested run a decay.
+class WatchedServices : public QtRuntimeServices {
+public:
+    struct Tick {
+        int run; // 1 for the outer run, 2 for a run nested in it
+        float start; // TickStart
+        float end; // the last reading of its wait
+        bool waited; // the wait read the clock: the tick did not end in its draws
+    };
+    struct Wait {
+        int run;
+        bool wakeUpSetAtStart;
+        bool wakeUpSetAtEnd;
+    };
+
+    void PumpEvents() override
+    {
+        m_tickBegins = true;
+        QtRuntimeServices::PumpEvents();
+    }
+
+    float ClockSeconds() override
+    {
+        const float now = holdClock ? heldReading : QtRuntimeServices::ClockSeconds();
+        const int run = window->runsGoingOn();
+        if (m_tickBegins) {
+            m_openTick[run] = ticks.size();
+            ticks.push_back({run, now, now, false});
+        } else {
+            ticks[m_openTick[run]].end = now;
+            ticks[m_openTick[run]].waited = true;
+        }
+        m_tickBegins = false;
+        return now;
+    }
+
+    float RandomUniform() override
+    {
+        if (nestedRunDecaysAtOnce && window->runsGoingOn() == 2)
+            return 0.0f;
+        return QtRuntimeServices::RandomUniform();
+    }
+
+    void waitForEvents(float mostSeconds) override
+    {
+        Wait wait{window->runsGoingOn(), wakeUp().isSet(), false};
+        deadlines.push_back(Clock::now()
+            + std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(mostSeconds)));
+        if (onWait)
+            onWait();
+        QtRuntimeServices::waitForEvents(mostSeconds);
+        deadlines.pop_back();
+        wait.wakeUpSetAtEnd = wakeUp().isSet();
+        waits.push_back(wait);
+    }
+
+    long waitsOfRun(int run) const
+    {
+        return std::count_if(
+            waits.begin(), waits.end(), [run](const Wait& wait) { return wait.run == run; });
+    }
+
+    const Form1* window = nullptr;
+    std::function<void()> onWait; // at the start of every wait
+    bool holdClock = false;
+    float heldReading = 0;
+    bool nestedRunDecaysAtOnce = false;
+
+    std::vector<Tick> ticks;
+    std::vector<Wait> waits; // in the order they ended
+    std::vector<Clock::time_point> deadlines; // of the waits going on, innermost last
+
+private:
+    bool m_tickBegins = false;
+    std::map<int, std::size_t> m_openTick; // of each run going on
+};
+
+// A tick that waited ended at the first reading 0.01 s of the clock after its
+// start, or when the clock went back past midnight.
+bool endedOnTime(const WatchedServices::Tick& tick)
+{
+    return !tick.waited || tick.end < tick.start
+        || static_cast<float>(static_cast<double>(tick.end) - tick.start) >= 0.01f;
+}
+
+// Records the moment an event reached it, as its handler.
+class EventProbe : public QObject {
+public:
+    static constexpr QEvent::Type Kind = static_cast<QEvent::Type>(QEvent::User + 7);
+    std::function<void()> onEvent;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != Kind)
+            return QObject::event(event);
+        onEvent();
+        return true;
+    }
+};
+
+} // namespace
+
+class tst_TickWait : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wakeUpComesAtItsLatestMoment();
+    void eventArrivingDuringAWaitIsHandledBeforeItEnds();
+    void ticksLastTheirTimeOfTheClockAndWaitsBlock();
+    void nestedStartInsideAWaitRunsAndReturns();
+    void waitAsksForTheRestOfTheTick();
+    void clockThatJumpsEndsTheWait_data();
+    void clockThatJumpsEndsTheWait();
+
+private:
+    // Ba137 chosen, as before START.
+    void openWindow();
+    // FINISH as soon as `ticks` ticks have begun; the run ends at the top of
+    // the next one.
+    void finishAfterTicks(std::size_t ticks);
+
+    std::unique_ptr<WatchedServices> services;
+    std::unique_ptr<Form1> form;
+    Form1* window = nullptr;
+};
+
+void tst_TickWait::init()
+{
+    services = std::make_unique<WatchedServices>();
+}
+
+void tst_TickWait::cleanup()
+{
+    form.reset();
+    window = nullptr;
+    services.reset();
+}
+
+void tst_TickWait::openWindow()
+{
+    form = std::make_unique<Form1>(*services);
+    window = form.get();
+    services->window = window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->Combo1->setCurrentIndex(0);
+    window->Combo1_Click();
+}
+
+void tst_TickWait::finishAfterTicks(std::size_t ticks)
+{
+    services->onWait = [this, ticks] {
+        if (services->ticks.size() >= ticks && window->State.FinishRequested != True)
+            window->Command3_Click();
+    };
+}
+
+void tst_TickWait::wakeUpComesAtItsLatestMoment()
+{
+    PreciseWakeUp wakeUp;
+    wakeUp.setDeadline(Clock::now() + 1ms);
+    const Clock::time_point moment = Clock::now() + 4ms; // replaces the first
+    wakeUp.setDeadline(moment);
+    while (wakeUp.wakeUps() == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(Clock::now() >= moment);
+    QCOMPARE(wakeUp.wakeUps(), 1);
+    QVERIFY(!wakeUp.deadline());
+    QVERIFY(!wakeUp.isSet());
+
+    wakeUp.setDeadline(Clock::now() + 1s);
+    QVERIFY(wakeUp.isSet());
+    wakeUp.setDeadline(std::nullopt);
+    QVERIFY(!wakeUp.isSet());
+}
+
+void tst_TickWait::eventArrivingDuringAWaitIsHandledBeforeItEnds()
+{
+    openWindow();
+    EventProbe probe;
+    int runsAtEvent = 0;
+    bool beforeDeadline = false;
+    float tickStartAtEvent = -1;
+    probe.onEvent = [&] {
+        runsAtEvent = static_cast<int>(services->deadlines.size());
+        beforeDeadline = !services->deadlines.empty() && Clock::now() < services->deadlines.back();
+        tickStartAtEvent = window->State.TickStart;
+        services->holdClock = false;
+        window->Command3_Click();
+    };
+    // In the tenth tick the clock is held still, so that the tick waits on
+    // until the event has come, however late the other thread posts it.
+    std::jthread poster;
+    services->onWait = [&] {
+        if (services->ticks.size() < 10 || poster.joinable())
+            return;
+        services->heldReading = window->State.TickStart;
+        services->holdClock = true;
+        const Clock::time_point postAt = Clock::now() + 1ms;
+        poster = std::jthread([&probe, postAt] {
+            std::this_thread::sleep_until(postAt);
+            QCoreApplication::postEvent(&probe, new QEvent(EventProbe::Kind));
+        });
+    };
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+
+    QCOMPARE(runsAtEvent, 1); // inside a wait
+    QVERIFY(beforeDeadline); // which had not reached its end
+    QCOMPARE(tickStartAtEvent, services->heldReading); // of the tick that was held
+}
+
+void tst_TickWait::ticksLastTheirTimeOfTheClockAndWaitsBlock()
+{
+    openWindow();
+    finishAfterTicks(60);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+
+    QCOMPARE(services->ticks.size(), std::size_t(60));
+    for (const WatchedServices::Tick& tick : services->ticks) {
+        QVERIFY(tick.waited);
+        QVERIFY2(endedOnTime(tick),
+            qPrintable(QString("a tick ended %1 s after it began").arg(tick.end - tick.start)));
+    }
+    // A wait that spun on the event pump would come round thousands of times
+    // a tick; one that blocks, once for each step of the clock it sees at
+    // most, and once more for every event.
+    QVERIFY2(services->waits.size() < 20 * services->ticks.size(),
+        qPrintable(QString("%1 waits in %2 ticks")
+                       .arg(services->waits.size())
+                       .arg(services->ticks.size())));
+    QVERIFY(services->wakeUp().wakeUps() > 0);
+}
+
+void tst_TickWait::nestedStartInsideAWaitRunsAndReturns()
+{
+    openWindow();
+    std::size_t outerTickOfNested = 0;
+    const auto outerTicksAfterNested = [&] {
+        return std::count_if(services->ticks.begin() + outerTickOfNested + 1, services->ticks.end(),
+            [](const WatchedServices::Tick& tick) { return tick.run == 1; });
+    };
+    services->onWait = [&] {
+        const int run = window->runsGoingOn();
+        if (run == 1 && outerTickOfNested == 0 && services->ticks.size() == 5) {
+            outerTickOfNested = services->ticks.size() - 1;
+            // A choice in the isotope list and START, from the event queue.
+            QMetaObject::invokeMethod(
+                window,
+                [this] {
+                    window->Combo1->setCurrentIndex(2);
+                    window->Combo1_Click();
+                    QTest::mouseClick(window->Command1, Qt::LeftButton);
+                },
+                Qt::QueuedConnection);
+        }
+        // The nested run waits through a few ticks; then its next tick's
+        // draws all decay and it ends by itself.
+        if (run == 2 && services->waitsOfRun(2) >= 10)
+            services->nestedRunDecaysAtOnce = true;
+        if (run == 1 && outerTickOfNested > 0 && outerTicksAfterNested() == 5
+            && window->State.FinishRequested != True)
+            window->Command3_Click();
+    };
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+
+    QVERIFY(services->waitsOfRun(2) >= 10);
+    QCOMPARE(window->runsGoingOn(), 0);
+    // The outer run finished the tick the nested run came into, and went on.
+    const WatchedServices::Tick& interrupted = services->ticks[outerTickOfNested];
+    QCOMPARE(interrupted.run, 1);
+    QVERIFY(interrupted.waited);
+    QCOMPARE(outerTicksAfterNested(), 5);
+    for (const WatchedServices::Tick& tick : services->ticks)
+        QVERIFY(endedOnTime(tick));
+    // Every wait leaves the wake-up unset; one of the outer run finds it so.
+    for (const WatchedServices::Wait& wait : services->waits) {
+        QVERIFY(!wait.wakeUpSetAtEnd);
+        if (wait.run == 1)
+            QVERIFY(!wait.wakeUpSetAtStart);
+    }
+    QVERIFY(!services->wakeUp().isSet()); // and after the run
+}
+
+void tst_TickWait::waitAsksForTheRestOfTheTick()
+{
+    FormFixture fixture;
+    fixture.open();
+    fixture.chooseIsotopeByKeys(0);
+    fixture.services.nextRandom = [] { return 0.5f; };
+    // A hundred seconds after midnight the clock's float steps are 7.6 us;
+    // each reading moves it on by 4 ms.
+    fixture.services.clock = 100;
+    fixture.services.clockStep = 0.004;
+    std::vector<float> asked;
+    fixture.services.onPump = [&](long) {
+        if (fixture.services.waits > static_cast<long>(asked.size()))
+            asked.push_back(fixture.services.lastWait);
+        if (fixture.services.draws >= DrawsOfAFullTick)
+            fixture.form->Command3_Click();
+    };
+    QTest::mouseClick(fixture.form->Command1, Qt::LeftButton);
+
+    // Read at 4 ms and at 8 ms of the tick, the wait asks for what is left of
+    // 10 ms each time; at 12 ms the tick is over.
+    QCOMPARE(asked.size(), std::size_t(2));
+    QVERIFY2(qAbs(asked[0] - 0.006f) < 2e-5f, qPrintable(QString::number(asked[0])));
+    QVERIFY2(qAbs(asked[1] - 0.002f) < 2e-5f, qPrintable(QString::number(asked[1])));
+}
+
+void tst_TickWait::clockThatJumpsEndsTheWait_data()
+{
+    QTest::addColumn<double>("jump");
+    QTest::addRow("daylight saving time ends") << -3600.0;
+    QTest::addRow("set back by a second") << -1.0;
+    QTest::addRow("daylight saving time begins") << 3600.0;
+}
+
+void tst_TickWait::clockThatJumpsEndsTheWait()
+{
+    QFETCH(double, jump);
+    FormFixture fixture;
+    fixture.open();
+    fixture.chooseIsotopeByKeys(0);
+    fixture.services.clock = 36000;
+    fixture.services.clockStep = 0.001;
+    long waitsOfFirstTick = -1;
+    bool jumped = false;
+    fixture.services.nextRandom = [&] {
+        if (fixture.services.draws == DrawsOfAFullTick + 1)
+            waitsOfFirstTick = fixture.services.waits;
+        return 0.5f;
+    };
+    fixture.services.onPump = [&](long) {
+        if (fixture.services.waits == 1 && !jumped) {
+            fixture.services.clock += jump;
+            jumped = true;
+        }
+        if (fixture.services.draws >= 2 * DrawsOfAFullTick)
+            fixture.form->Command3_Click();
+    };
+    QTest::mouseClick(fixture.form->Command1, Qt::LeftButton);
+
+    // The jump came in the first wait, and the next reading ended the tick.
+    QCOMPARE(waitsOfFirstTick, 1);
+    QCOMPARE(fixture.services.draws, 2 * DrawsOfAFullTick);
+}
+
+QTEST_MAIN(tst_TickWait)
+#include "tst_tick_wait.moc"

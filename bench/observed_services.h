@@ -26,6 +26,7 @@ public:
     void waitForEvents(float mostSeconds) override
     {
         m_last = Last::Wait;
+        ++waits;
         m_waiting = true;
         QtRuntimeServices::waitForEvents(mostSeconds);
         m_waiting = false;
@@ -41,6 +42,8 @@ public:
         m_last = Last::Reading;
         return QtRuntimeServices::ClockSeconds();
     }
+
+    long waits = 0; // calls of waitForEvents so far
 
     // Whether a tick is waiting now; other threads may ask.
     bool isWaiting() const { return m_waiting; }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Prints the speed figures of a build: a tick's own work, simulated seconds
-# per wall-clock second, FIT and the graph frame, start-up and peak memory.
+# Prints the speed figures of a build: a tick's own work; over a 60-second
+# run, simulated seconds per wall-clock second beside the clock's limit, the
+# CPU share of the process and the spread of tick lengths; how soon an event
+# that comes while a tick waits is handled; FIT and the graph frame; start-up
+# and peak memory.
 #   bench/run-benchmarks.sh [BUILD_DIR]   (default: build; relative to the top of the tree)
 # Figures, not tests: nothing here fails on a slow machine.
 set -euo pipefail
@@ -37,8 +40,15 @@ fi
 
 echo "== a tick's own work (desktop services, offscreen window)"
 "$bench/tick_time" 2>/dev/null
-echo "== simulated time over a 60-second run (desktop services)"
-"$bench/simulation_speed" 2>/dev/null
+# The 60-second run on a real X server where there is one to start, as a
+# student's desktop draws it.
+if command -v xvfb-run >/dev/null && [ -z "${DISPLAY:-}" ]; then
+    echo "== a 60-second run and events during its waits (desktop services, xcb on Xvfb)"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$bench/simulation_speed" 2>/dev/null
+else
+    echo "== a 60-second run and events during its waits (desktop services, $QT_QPA_PLATFORM)"
+    "$bench/simulation_speed" 2>/dev/null
+fi
 echo "== FIT and the graph frame (scripted clock)"
 "$bench/fit_and_frame_time" 2>/dev/null
 echo "== start-up and peak memory, median of 5 starts ($QT_QPA_PLATFORM)"

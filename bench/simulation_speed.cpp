@@ -1,39 +1,150 @@
-// How fast simulated time runs on the desktop's run-time services over a
-// 60-second run, next to the two limits the clock sets: the 0.01 s a tick
-// lasts at least, and the resolution of the 32-bit seconds-since-midnight
-// reading at the time of day the run was made.
+// A run of Ba137 on the desktop's run-time services for 60 seconds of wall
+// clock: how fast simulated time runs beside the limit the clock sets at the
+// time of day of the run, the share of one processor core the process uses,
+// and how evenly the ticks come. Then a shorter run with events posted from
+// another thread while ticks wait: how soon each one is handled.
+#include "app/local_clock.h"
 #include "ba137_window.h"
+#include "clock_limit.h"
 #include "figures.h"
+#include "process_cpu.h"
 
 #include <QApplication>
-#include <QTime>
+#include <QEvent>
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
+#include <random>
+#include <thread>
+#include <vector>
 
 namespace {
 
-constexpr int SimulatedSeconds = 60;
-constexpr int TicksPerSecond = 20;
-constexpr double TickLength = 0.05; // simulated seconds
-constexpr double ShortestWait = 0.01; // wall-clock seconds
+using Clock = ObservedServices::Clock;
 
-// The clock reading is a float of seconds since midnight, taken from a
-// millisecond clock: it moves in steps of the larger of the two.
-double clockStep(double secondsSinceMidnight)
+constexpr double RunSeconds = 60;
+constexpr double LatencyRunSeconds = 10;
+
+double secondsBetween(Clock::time_point from, Clock::time_point to)
 {
-    const float now = static_cast<float>(secondsSinceMidnight);
-    const double ulp = std::nextafter(now, 2 * now + 1) - now;
-    return std::max(ulp, 0.001);
+    return std::chrono::duration<double>(to - from).count();
 }
 
-// A tick waits until its reading has moved on by 0.01 s: a whole number of
-// steps. The next tick begins as soon as the wait is over, just after the
-// reading stepped, so every tick lasts that whole number of steps.
-double shortestTickAtResolution(double step)
+double timeOfDay()
 {
-    return std::ceil(ShortestWait / step - 1e-9) * step;
+    return secondsSinceLocalMidnight(std::chrono::system_clock::now());
+}
+
+// An event stamped with the moment it was posted.
+struct StampedEvent : QEvent {
+    static constexpr QEvent::Type Kind = static_cast<QEvent::Type>(QEvent::User + 9);
+    StampedEvent() : QEvent(Kind) { }
+    const Clock::time_point postedAt = Clock::now();
+};
+
+// Records how long each stamped event took from its posting to its handler.
+class LatencyProbe : public QObject {
+public:
+    std::vector<double> latencies; // seconds
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != StampedEvent::Kind)
+            return QObject::event(event);
+        latencies.push_back(
+            secondsBetween(static_cast<StampedEvent*>(event)->postedAt, Clock::now()));
+        return true;
+    }
+};
+
+// Starts a run now and presses FINISH once `seconds` of wall clock have passed.
+void runFor(Ba137Window& bench, double seconds)
+{
+    const Clock::time_point began = Clock::now();
+    bench.services.onTickWorkDone = [&](double) {
+        if (secondsBetween(began, Clock::now()) >= seconds)
+            bench.window.Command3_Click(); // the run ends at the top of the next tick
+    };
+    bench.window.Combo1_Click(); // Ba137 again, which enables START
+    bench.window.Command1_Click();
+    bench.services.onTickWorkDone = nullptr;
+}
+
+void measureSpeedAndCost(Ba137Window& bench)
+{
+    std::vector<Clock::time_point> tickBegins;
+    bench.services.onTickBegan = [&](Clock::time_point at) { tickBegins.push_back(at); };
+    const double startOfDay = timeOfDay();
+    const long waitsBefore = bench.services.waits;
+    const double cpuBefore = processCpuSeconds();
+    const Clock::time_point began = Clock::now();
+    runFor(bench, RunSeconds);
+    const double wall = secondsBetween(began, Clock::now());
+    const double cpu = processCpuSeconds() - cpuBefore;
+    const long waits = bench.services.waits - waitsBefore;
+    bench.services.onTickBegan = nullptr;
+
+    std::vector<double> tickLengths;
+    for (std::size_t i = 1; i < tickBegins.size(); ++i)
+        tickLengths.push_back(secondsBetween(tickBegins[i - 1], tickBegins[i]) * 1e3);
+    const double simulated = static_cast<double>(tickBegins.size()) * clock_limit::TickLength;
+    const double speed = simulated / wall;
+    const double limit = clock_limit::simulatedLimit(startOfDay, wall) / wall;
+    const int minutes = static_cast<int>(startOfDay / 60);
+
+    char limitName[80];
+    std::snprintf(limitName, sizeof limitName, "limit of the clock at %02d:%02d (step %.3f ms)",
+        minutes / 60, minutes % 60, clock_limit::clockStep(startOfDay) * 1e3);
+    printFigure("simulated seconds per wall-clock second", speed, "s/s");
+    printFigure(limitName, limit, "s/s");
+    printFigure("share of that limit", 100 * speed / limit, "%", "(goal >= 98 %)");
+    printFigure("share of one core used by the process", 100 * cpu / wall, "%", "(goal <= 3 %)");
+    printFigure("tick length, shortest the clock allows at the start",
+        clock_limit::shortestTick(startOfDay) * 1e3, "ms");
+    printFigure("tick length, median", median(tickLengths), "ms");
+    printFigure("tick length, 1st percentile", quantile(tickLengths, 0.01), "ms");
+    printFigure("tick length, 99th percentile", quantile(tickLengths, 0.99), "ms");
+    printFigure("tick length, longest", quantile(tickLengths, 1), "ms");
+    // A tick that ends half a step late or more makes the next tick begin a
+    // step late: the run loses that step for good.
+    const double shortest = clock_limit::shortestTick(startOfDay) * 1e3;
+    const double halfStep = clock_limit::clockStep(startOfDay) * 1e3 / 2;
+    const auto late = std::count_if(tickLengths.begin(), tickLengths.end(),
+        [&](double length) { return length >= shortest + halfStep; });
+    printFigure("ticks half a step or more late",
+        100.0 * static_cast<double>(late) / static_cast<double>(tickLengths.size()), "%");
+    printFigure(
+        "waits per tick", static_cast<double>(waits) / static_cast<double>(tickBegins.size()), "");
+}
+
+// Events posted at uneven moments from another thread, each while a tick
+// waits, as a click arrives from the window system.
+void measureEventLatency(Ba137Window& bench)
+{
+    LatencyProbe probe;
+    std::jthread poster([&](std::stop_token stop) {
+        std::mt19937 random(12345);
+        std::uniform_int_distribution<int> pause(3000, 17000); // microseconds
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+            if (bench.services.isWaiting())
+                QCoreApplication::postEvent(&probe, new StampedEvent);
+        }
+    });
+    runFor(bench, LatencyRunSeconds);
+    poster.request_stop();
+    poster.join();
+    // One posted as the last wait ended found no wait to handle it.
+    QCoreApplication::removePostedEvents(&probe);
+    std::vector<double> micros;
+    for (double seconds : probe.latencies)
+        micros.push_back(seconds * 1e6);
+
+    printFigure("events posted while a tick waited", static_cast<double>(micros.size()), "");
+    printFigure("event posted to its handler, median", median(micros), "us");
+    printFigure("event posted to its handler, longest", quantile(micros, 1), "us");
 }
 
 } // namespace
@@ -42,25 +153,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Ba137Window bench;
-    ObservedServices& services = bench.services;
-    Form1& window = bench.window;
-    long ticks = 0;
-    services.onTickWorkDone = [&](double) {
-        if (++ticks == SimulatedSeconds * TicksPerSecond)
-            window.Command3_Click(); // the run ends at the top of the next tick
-    };
-    const QTime now = QTime::currentTime();
-    const auto began = std::chrono::steady_clock::now();
-    window.Command1_Click();
-    const double wall
-        = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-
-    const double step = clockStep(now.msecsSinceStartOfDay() / 1000.0);
-    char atTime[80];
-    std::snprintf(atTime, sizeof atTime, "limit of the clock's %.3f ms step at %s", step * 1e3,
-        qPrintable(now.toString(QStringLiteral("HH:mm"))));
-    printFigure("simulated seconds per wall-clock second", SimulatedSeconds / wall, "s/s");
-    printFigure("limit of the 0.01 s shortest tick", TickLength / ShortestWait, "s/s");
-    printFigure(atTime, TickLength / shortestTickAtResolution(step), "s/s");
+    measureSpeedAndCost(bench);
+    measureEventLatency(bench);
     return 0;
 }

@@ -17,6 +17,10 @@ private slots:
     void cleanupTestCase();
     void secondsSinceLocalMidnight_data();
     void secondsSinceLocalMidnight();
+    void stepsGrowWithTheTimeOfDay_data();
+    void stepsGrowWithTheTimeOfDay();
+    void clockReachesAReadingHalfAStepEarly_data();
+    void clockReachesAReadingHalfAStepEarly();
 };
 
 void tst_LocalClock::cleanupTestCase()
@@ -64,6 +68,49 @@ void tst_LocalClock::secondsSinceLocalMidnight()
     tzset();
     const system_clock::time_point now{microseconds(microsSinceEpoch)};
     QCOMPARE(::secondsSinceLocalMidnight(now), expected);
+}
+
+void tst_LocalClock::stepsGrowWithTheTimeOfDay_data()
+{
+    QTest::addColumn<double>("timeOfDay");
+    QTest::addColumn<double>("step");
+    // Floats in [2^e, 2^(e+1)) lie 2^(e-23) apart.
+    QTest::addRow("00:00:01, the microsecond is coarser") << 1.0 << 1e-6;
+    QTest::addRow("01:30, in [4096, 8192) s") << 5400.0 << 0x1p-11;
+    QTest::addRow("03:00, in [8192, 16384) s") << 10800.0 << 0x1p-10;
+    QTest::addRow("10:00, in [32768, 65536) s") << 36000.0 << 0x1p-8;
+    QTest::addRow("18:12:16, from 65536 s on") << 65536.0 << 0x1p-7;
+}
+
+void tst_LocalClock::stepsGrowWithTheTimeOfDay()
+{
+    QFETCH(double, timeOfDay);
+    QFETCH(double, step);
+    QCOMPARE(clockStep(timeOfDay), step);
+}
+
+void tst_LocalClock::clockReachesAReadingHalfAStepEarly_data()
+{
+    QTest::addColumn<double>("timeOfDay");
+    QTest::addColumn<float>("reading");
+    QTest::addColumn<double>("from");
+    // At 10:00 the floats lie 1/256 s apart: 10 ms past the hour the clock
+    // next reads 36000.01171875, three steps on, from half a step before it.
+    QTest::addRow("between two readings") << 36000.01 << 36000.01171875f << 36000.009765625;
+    QTest::addRow("on a reading") << 36000.0078125 << 36000.0078125f << 36000.005859375;
+    QTest::addRow("past midnight's end") << 86400.005 << 86400.0078125f << 86400.00390625;
+}
+
+void tst_LocalClock::clockReachesAReadingHalfAStepEarly()
+{
+    QFETCH(double, timeOfDay);
+    QFETCH(float, reading);
+    QFETCH(double, from);
+    QCOMPARE(momentClockReaches(timeOfDay), from);
+    // Rounded to the float, the clock shows the reading just after that
+    // moment and the one before it just before.
+    QCOMPARE(static_cast<float>(from + 1e-6), reading);
+    QVERIFY(static_cast<float>(from - 1e-6) < reading);
 }
 
 QTEST_APPLESS_MAIN(tst_LocalClock)

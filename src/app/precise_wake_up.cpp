@@ -41,6 +41,9 @@ PreciseWakeUp::~PreciseWakeUp()
 
 void PreciseWakeUp::setDeadline(std::optional<Moment> moment)
 {
+    // A timer that has woken the loop is unset already.
+    if (!moment && !m_deadline)
+        return;
     m_deadline = moment;
     itimerspec setting{};
     if (moment) {

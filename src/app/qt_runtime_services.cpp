@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,18 @@ void QtRuntimeServices::PumpEvents()
 
 void QtRuntimeServices::waitForEvents(float mostSeconds)
 {
+    // The clock shows a time rounded to its float step, so it reaches the
+    // reading the caller waits for up to half a step before that time itself.
+    // Waking then, and not later, lets the next tick begin on the same
+    // reading, so that ticks keep to the clock's steps.
+    const double now = secondsSinceLocalMidnight(std::chrono::system_clock::now());
+    const double untilReading
+        = momentClockReaches(static_cast<double>(m_lastReading) + mostSeconds) - now;
+    // The reading and the time it was taken at differ by half a step at
+    // most; more means the clock was set since, and then the wait is over
+    // as soon as it would be otherwise.
+    const double seconds = std::clamp(untilReading, 0.0, mostSeconds + clockStep(now));
+
     // One wake-up, for the wait that blocks now. A run started by an event of
     // this wait waits in here too, and each of its waits sets the wake-up for
     // itself, so this wait's can never end one of those early; when the
@@ -26,14 +39,15 @@ void QtRuntimeServices::waitForEvents(float mostSeconds)
     // this call returns, and the tick's loop waits anew for what is left.
     m_wakeUp.setDeadline(PreciseWakeUp::Clock::now()
         + std::chrono::duration_cast<PreciseWakeUp::Clock::duration>(
-            std::chrono::duration<double>(mostSeconds)));
+            std::chrono::duration<double>(seconds)));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     m_wakeUp.setDeadline(std::nullopt);
 }
 
 float QtRuntimeServices::ClockSeconds()
 {
-    return static_cast<float>(secondsSinceLocalMidnight(std::chrono::system_clock::now()));
+    m_lastReading = static_cast<float>(secondsSinceLocalMidnight(std::chrono::system_clock::now()));
+    return m_lastReading;
 }
 
 void QtRuntimeServices::SeedRandom()

@@ -24,5 +24,6 @@ public:
 
 private:
     PreciseWakeUp m_wakeUp;
+    float m_lastReading = 0; // of the clock, where a wait counts from
     std::mt19937 m_generator{std::mt19937::default_seed};
 };

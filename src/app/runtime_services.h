@@ -28,8 +28,9 @@ public:
     // inside the call.
     virtual void PumpEvents() = 0;
     // Dispatches the pending window events as PumpEvents does; when there are
-    // none, first waits for the next one, but no longer than `mostSeconds` of
-    // wall-clock time, so the caller is back on time to read the clock.
+    // none, first waits for the next one, but no longer than until the clock
+    // has moved on by `mostSeconds` from its last reading, so that the caller
+    // is back on time to read it.
     virtual void waitForEvents(float mostSeconds) = 0;
     // Seconds since local midnight, starting again from 0 at midnight.
     virtual float ClockSeconds() = 0;

@@ -6,6 +6,8 @@
 // smallest whole number of steps that reaches 0.01.
 #pragma once
 
+#include "app/local_clock.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,15 +16,6 @@ namespace clock_limit {
 constexpr double SecondsPerDay = 86400;
 constexpr double TickLength = 0.05; // simulated seconds
 constexpr float ShortestWait = 0.01f; // wall-clock seconds, as the run passes it
-
-// The step of the clock at a time of day: the spacing of 32-bit floats there,
-// or the microsecond the clock counts in where the floats are finer.
-inline double clockStep(double secondsSinceMidnight)
-{
-    const float now = static_cast<float>(secondsSinceMidnight);
-    const double floatStep = static_cast<double>(std::nextafter(now, 2 * now + 1)) - now;
-    return std::max(floatStep, 1e-6);
-}
 
 // The shortest a tick lasts at a time of day.
 inline double shortestTick(double secondsSinceMidnight)

@@ -78,6 +78,7 @@ void measureSpeedAndCost(Ba137Window& bench)
     bench.services.onTickBegan = [&](Clock::time_point at) { tickBegins.push_back(at); };
     const double startOfDay = timeOfDay();
     const long waitsBefore = bench.services.waits;
+    const long wakeUpsBefore = bench.services.wakeUp().wakeUps();
     const double cpuBefore = processCpuSeconds();
     const Clock::time_point began = Clock::now();
     runFor(bench, RunSeconds);
@@ -96,7 +97,7 @@ void measureSpeedAndCost(Ba137Window& bench)
 
     char limitName[80];
     std::snprintf(limitName, sizeof limitName, "limit of the clock at %02d:%02d (step %.3f ms)",
-        minutes / 60, minutes % 60, clock_limit::clockStep(startOfDay) * 1e3);
+        minutes / 60, minutes % 60, clockStep(startOfDay) * 1e3);
     printFigure("simulated seconds per wall-clock second", speed, "s/s");
     printFigure(limitName, limit, "s/s");
     printFigure("share of that limit", 100 * speed / limit, "%", "(goal >= 98 %)");
@@ -110,13 +111,19 @@ void measureSpeedAndCost(Ba137Window& bench)
     // A tick that ends half a step late or more makes the next tick begin a
     // step late: the run loses that step for good.
     const double shortest = clock_limit::shortestTick(startOfDay) * 1e3;
-    const double halfStep = clock_limit::clockStep(startOfDay) * 1e3 / 2;
+    const double halfStep = clockStep(startOfDay) * 1e3 / 2;
     const auto late = std::count_if(tickLengths.begin(), tickLengths.end(),
         [&](double length) { return length >= shortest + halfStep; });
     printFigure("ticks half a step or more late",
         100.0 * static_cast<double>(late) / static_cast<double>(tickLengths.size()), "%");
     printFigure(
         "waits per tick", static_cast<double>(waits) / static_cast<double>(tickBegins.size()), "");
+    // A wait ends when the clock is due or when an event comes; the first
+    // wait of a tick mostly ends at once, after repainting the counter.
+    printFigure("waits ended by the clock's wake-up, per tick",
+        static_cast<double>(bench.services.wakeUp().wakeUps() - wakeUpsBefore)
+            / static_cast<double>(tickBegins.size()),
+        "");
 }
 
 // Events posted at uneven moments from another thread, each while a tick

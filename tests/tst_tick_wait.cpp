@@ -52,7 +52,10 @@ public:
 
     float ClockSeconds() override
     {
-        const float now = holdClock ? heldReading : QtRuntimeServices::ClockSeconds();
+        // Read also while held, so that each wait still counts from the
+        // real clock and blocks as long as it would.
+        const float real = QtRuntimeServices::ClockSeconds();
+        const float now = holdClock ? heldReading : real;
         const int run = window->runsGoingOn();
         if (m_tickBegins) {
             m_openTick[run] = ticks.size();

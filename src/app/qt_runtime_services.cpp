@@ -27,9 +27,9 @@ void QtRuntimeServices::waitForEvents(float mostSeconds)
     const double now = secondsSinceLocalMidnight(std::chrono::system_clock::now());
     const double untilReading
         = momentClockReaches(static_cast<double>(m_lastReading) + mostSeconds) - now;
-    // The reading and the time it was taken at differ by half a step at
-    // most; more means the clock was set since, and then the wait is over
-    // as soon as it would be otherwise.
+    // A reading is off the time by half a step at most, so no wait is longer
+    // than `mostSeconds` and one step, also when the clock was set back
+    // between the reading and now.
     const double seconds = std::clamp(untilReading, 0.0, mostSeconds + clockStep(now));
 
     // One wake-up, for the wait that blocks now. A run started by an event of

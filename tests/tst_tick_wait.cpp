@@ -78,13 +78,11 @@ public:
     void waitForEvents(float mostSeconds) override
     {
         Wait wait{window->runsGoingOn(), wakeUp().isSet(), false};
-        deadlines.push_back(Clock::now()
-            + std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(mostSeconds)));
         if (onWait)
             onWait();
+        ++waitsGoingOn;
         QtRuntimeServices::waitForEvents(mostSeconds);
-        deadlines.pop_back();
+        --waitsGoingOn;
         wait.wakeUpSetAtEnd = wakeUp().isSet();
         waits.push_back(wait);
     }
@@ -103,7 +101,7 @@ public:
 
     std::vector<Tick> ticks;
     std::vector<Wait> waits; // in the order they ended
-    std::vector<Clock::time_point> deadlines; // of the waits going on, innermost last
+    int waitsGoingOn = 0;
 
 private:
     bool m_tickBegins = false;
@@ -217,12 +215,13 @@ void tst_TickWait::eventArrivingDuringAWaitIsHandledBeforeItEnds()
 {
     openWindow();
     EventProbe probe;
-    int runsAtEvent = 0;
-    bool beforeDeadline = false;
+    int waitsAtEvent = 0;
+    bool beforeWakeUp = false;
     float tickStartAtEvent = -1;
     probe.onEvent = [&] {
-        runsAtEvent = static_cast<int>(services->deadlines.size());
-        beforeDeadline = !services->deadlines.empty() && Clock::now() < services->deadlines.back();
+        waitsAtEvent = services->waitsGoingOn;
+        const std::optional<Clock::time_point> wakeUpAt = services->wakeUp().deadline();
+        beforeWakeUp = wakeUpAt && Clock::now() < *wakeUpAt;
         tickStartAtEvent = window->State.TickStart;
         services->holdClock = false;
         window->Command3_Click();
@@ -243,8 +242,8 @@ void tst_TickWait::eventArrivingDuringAWaitIsHandledBeforeItEnds()
     };
     QTest::mouseClick(window->Command1, Qt::LeftButton);
 
-    QCOMPARE(runsAtEvent, 1); // inside a wait
-    QVERIFY(beforeDeadline); // which had not reached its end
+    QCOMPARE(waitsAtEvent, 1); // inside a wait
+    QVERIFY(beforeWakeUp); // that was still to end by the clock
     QCOMPARE(tickStartAtEvent, services->heldReading); // of the tick that was held
 }
 

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -116,7 +118,7 @@ bool endedOnTime(const WatchedServices::Tick& tick)
         || static_cast<float>(static_cast<double>(tick.end) - tick.start) >= 0.01f;
 }
 
-// Records the moment an event reached it, as its handler.
+// An object whose handler of its own kind of event runs `onEvent`.
 class EventProbe : public QObject {
 public:
     static constexpr QEvent::Type Kind = static_cast<QEvent::Type>(QEvent::User + 7);

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int Ba137Row = 0;
+constexpr QSize ScreenPixels(1024, 768);
 // The first seed whose shown half-life holds the nominal 153 s, as three
 // experiments in four do, so the picture shows a typical result.
 constexpr std::uint32_t Seed = 2;
@@ -39,9 +40,10 @@ bool showsWholeExperiment(const QImage& image)
 
 int main(int argc, char* argv[])
 {
-    // Whatever display the caller has, the picture is of one screen at one
-    // pixel to a pixel.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Whatever display the caller has, the picture is of one 1024 x 768
+    // screen at one pixel to a pixel: the window shows full screen on the
+    // platform's screen, and the offscreen platform's own is 800 x 800.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ONE_SCREEN_CONFIG);
     QApplication application(argc, argv);
     if (argc != 2) {
         std::cerr << "usage: readme_screenshot OUTPUT.png\n";
@@ -59,6 +61,11 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
 
     const QImage image = form.grab().toImage();
+    if (image.size() != ScreenPixels) {
+        std::cerr << "the window is " << image.width() << " x " << image.height()
+                  << " pixels, not the screen's 1024 x 768\n";
+        return 1;
+    }
     if (!showsWholeExperiment(image)) {
         std::cerr << "the window shows no error bars, curve or half-life marks\n";
         return 1;

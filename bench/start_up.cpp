@@ -5,6 +5,7 @@
 //   start_up [--raw]    --raw: "launch-ms main-ms peak-MB" on one line
 #include "app/form1.h"
 #include "app/qt_runtime_services.h"
+#include "app/screen_zoom.h"
 #include "figures.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ long peakResidentKb()
 int main(int argc, char* argv[])
 {
     const auto entered = Clock::now();
+    zoomToPrimaryScreen(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVELIX"));
     QtRuntimeServices services;

@@ -2,10 +2,12 @@
 // the checked arithmetic that reports failures instead of infinities.
 #include "app/checked_arithmetic.h"
 #include "app/number_text.h"
+#include "app/window_zoom.h"
 
 #include <QTest>
 
 #include <cfloat>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -24,6 +26,10 @@ private slots:
     void failuresAreReported_data();
     void failuresAreReported();
     void storesThatFitAreExact();
+    void windowZoomFillsTheScreenButNeverShrinks_data();
+    void windowZoomFillsTheScreenButNeverShrinks();
+    void zoomMultipliesTheScaleAlreadySet_data();
+    void zoomMultipliesTheScaleAlreadySet();
 };
 
 void tst_RunTimeServices::roundToIntegerIsHalfToEven_data()
@@ -142,6 +148,58 @@ void tst_RunTimeServices::storesThatFitAreExact()
     QCOMPARE(checkedExp(-1000.0), 0.0);
     QCOMPARE(int(toInteger16(-32768.0)), -32768);
     QCOMPARE(int(addInteger16(9899, 1)), 9900);
+}
+
+void tst_RunTimeServices::windowZoomFillsTheScreenButNeverShrinks_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("zoom");
+    // The side that limits: 1080 / 768 and 1440 / 768, 1280 / 1024 on a 5:4 screen.
+    // clang-format off
+    QTest::addRow("1024 x 768") << 1024.0 << 768.0 << 1.0;
+    QTest::addRow("1280 x 1024") << 1280.0 << 1024.0 << 1.25;
+    QTest::addRow("1920 x 1080") << 1920.0 << 1080.0 << 1.40625;
+    QTest::addRow("2560 x 1440") << 2560.0 << 1440.0 << 1.875;
+    QTest::addRow("3840 x 2160") << 3840.0 << 2160.0 << 2.8125;
+    QTest::addRow("portrait 1080 x 1920") << 1080.0 << 1920.0 << 1.0546875;
+    QTest::addRow("800 x 600, never smaller") << 800.0 << 600.0 << 1.0;
+    QTest::addRow("wider only, 1280 x 720") << 1280.0 << 720.0 << 1.0;
+    QTest::addRow("no size reported") << 0.0 << 0.0 << 1.0;
+    QTest::addRow("not a number") << std::nan("") << 768.0 << 1.0;
+    // clang-format on
+}
+
+void tst_RunTimeServices::windowZoomFillsTheScreenButNeverShrinks()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, zoom);
+    QCOMPARE(windowZoom(width, height), zoom);
+}
+
+void tst_RunTimeServices::zoomMultipliesTheScaleAlreadySet_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("already");
+    QTest::addColumn<QString>("factor");
+    // clang-format off
+    QTest::addRow("nothing set") << 1.40625 << "" << "1.40625";
+    QTest::addRow("the user's 1.5") << 1.40625 << "1.5" << "2.109375";
+    QTest::addRow("a factor no double holds exactly") << 1.0 / 3 << "" << "0.33333333333333331";
+    QTest::addRow("not a number, as Qt ignores it") << 1.25 << "big" << "1.25";
+    QTest::addRow("trailing words") << 1.25 << "2x" << "1.25";
+    QTest::addRow("zero") << 1.25 << "0" << "1.25";
+    QTest::addRow("negative") << 1.25 << "-2" << "1.25";
+    // clang-format on
+}
+
+void tst_RunTimeServices::zoomMultipliesTheScaleAlreadySet()
+{
+    QFETCH(double, zoom);
+    QFETCH(QString, already);
+    QFETCH(QString, factor);
+    QCOMPARE(QString::fromStdString(scaleFactorText(zoom, already.toStdString())), factor);
 }
 
 QTEST_APPLESS_MAIN(tst_RunTimeServices)

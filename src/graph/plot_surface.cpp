@@ -2,6 +2,7 @@
 
 #include "app/checked_arithmetic.h"
 #include "app/twips.h"
+#include "graph/device_pixels.h"
 #include "graph/segment_clip.h"
 
 #include <QMouseEvent>
@@ -46,17 +47,17 @@ std::int16_t shiftState(Qt::KeyboardModifiers modifiers)
 }
 
 // Qt lights the pixel to the right of and below a line one device pixel wide
-// on a whole coordinate, but centres a wider pen on it. Above a device pixel
-// ratio of 1 a line one logical pixel wide is such a wider pen, so it is moved
-// half a logical pixel across its length to cover the pixel it covers at
-// ratio 1. A solid line moves along its length too, so that its square caps
-// still reach both end pixels; a dashed one keeps its start, where its flat
-// cap and its dash pattern begin.
-QPointF onePixelPenOffset(qreal ratio, QPointF start, QPointF end, bool dashed)
+// on a whole coordinate, but centres a wider pen on it. A line one logical
+// pixel wide is such a wider pen above a device pixel ratio of 1, so it is
+// moved half its width across its length to cover the device pixels from
+// where its logical pixel begins. A solid line moves along its length too, so
+// that its square caps still reach both end pixels; a dashed one keeps its
+// start, where its flat cap and its dash pattern begin.
+QPointF onePixelPenOffset(int penWidth, QPointF start, QPointF end, bool dashed)
 {
-    if (ratio <= 1)
+    if (penWidth <= 1)
         return {};
-    QPointF offset(0.5, 0.5);
+    QPointF offset(penWidth / 2.0, penWidth / 2.0);
     const QPointF along = end - start;
     const double length = std::hypot(along.x(), along.y());
     if (dashed && length > 0) {
@@ -69,11 +70,31 @@ QPointF onePixelPenOffset(qreal ratio, QPointF start, QPointF end, bool dashed)
 // An empty backing image of the given client size at the given ratio.
 QImage backingImage(QSize client, qreal ratio)
 {
-    QImage image(client * ratio, QImage::Format_RGB32);
+    const DevicePixels device(ratio);
+    QImage image(device.cover(client.width()), device.cover(client.height()),
+        QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
 }
+
+// While it lives, an image is painted on in its own device pixels, with no
+// scaling: what is drawn is placed to the device pixel, never rounded again by
+// a painter's scale. Made before the painter, so that it outlives it.
+class DevicePixelsOnly {
+public:
+    explicit DevicePixelsOnly(QImage& image) : m_image(image), m_ratio(image.devicePixelRatio())
+    {
+        m_image.setDevicePixelRatio(1);
+    }
+    ~DevicePixelsOnly() { m_image.setDevicePixelRatio(m_ratio); }
+    DevicePixelsOnly(const DevicePixelsOnly&) = delete;
+    DevicePixelsOnly& operator=(const DevicePixelsOnly&) = delete;
+
+private:
+    QImage& m_image;
+    qreal m_ratio;
+};
 
 } // namespace
 
@@ -152,19 +173,22 @@ void PlotSurface::Line(double x1, double y1, double x2, double y2, QColor colour
     if (!clipSegment(segment, -margin, -margin, client.width() + margin, client.height() + margin))
         return;
 
-    QPainter painter(&m_image);
+    const DevicePixels device(m_image.devicePixelRatio());
+    const int penWidth = device.penWidth(m_drawWidth);
     const bool dashed = m_drawStyle == LineStyle::Dashed;
-    QPen pen(colour, m_drawWidth, dashed ? Qt::DashLine : Qt::SolidLine);
+    QPen pen(colour, penWidth, dashed ? Qt::DashLine : Qt::SolidLine);
     // A solid line covers both its end pixels, so a tick reaches as far on
     // either side of its axis; square caps would fill a dash's gaps.
     pen.setCapStyle(dashed ? Qt::FlatCap : Qt::SquareCap);
+    const QPointF from(device.at(segment.x1), device.at(segment.y1));
+    const QPointF to(device.at(segment.x2), device.at(segment.y2));
+    const DevicePixelsOnly inDevicePixels(m_image);
+    QPainter painter(&m_image);
     painter.setPen(pen);
-    const QPointF from(segment.x1, segment.y1);
-    const QPointF to(segment.x2, segment.y2);
     if (m_drawWidth == 1)
-        painter.translate(onePixelPenOffset(m_image.devicePixelRatio(), from, to, dashed));
+        painter.translate(onePixelPenOffset(penWidth, from, to, dashed));
     if (start == end)
-        painter.drawPoint(start);
+        painter.drawPoint(from);
     else
         painter.drawLine(from, to);
     update();
@@ -178,17 +202,21 @@ void PlotSurface::PSet(double x, double y, QColor colour)
     if (centre.x() < -reach || centre.y() < -reach || centre.x() > client.width() + reach
         || centre.y() > client.height() + reach)
         return; // outside the graph: not shown
+    const DevicePixels device(m_image.devicePixelRatio());
+    const QPointF at(device.at(centre.x()), device.at(centre.y()));
+    const DevicePixelsOnly inDevicePixels(m_image);
     QPainter painter(&m_image);
     if (m_drawWidth <= 1) {
-        painter.setPen(colour);
-        painter.translate(onePixelPenOffset(m_image.devicePixelRatio(), centre, centre, false));
-        painter.drawPoint(centre);
+        const int penWidth = device.penWidth(1);
+        painter.setPen(QPen(colour, penWidth));
+        painter.translate(onePixelPenOffset(penWidth, at, at, false));
+        painter.drawPoint(at);
     } else {
-        // A filled dot DrawWidth pixels across.
+        // A filled dot DrawWidth logical pixels across.
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        const double radius = m_drawWidth / 2.0;
-        painter.drawEllipse(centre, radius, radius);
+        const double radius = m_drawWidth * device.ratio() / 2.0;
+        painter.drawEllipse(at, radius, radius);
     }
     update();
 }

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -103,6 +105,7 @@ class tst_DesktopWindow : public QObject {
 
 private slots:
     void bareXServerShowsTheWholeWindow();
+    void bareXServerZoomsTheWindowToALargerScreen();
     void headlessDesktopShowsTheWholeWindow();
     void isotopeListDropsDownUnderItsBox();
     void experimentRunsToItsFitAndReadout();
@@ -143,6 +146,70 @@ void tst_DesktopWindow::bareXServerShowsTheWholeWindow()
     QVERIFY2(!shot.isNull(), "import took no shot of the X display");
     const QStringList faults = faultsOfTheWholeWindow(shot);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void tst_DesktopWindow::bareXServerZoomsTheWindowToALargerScreen()
+{
+    // A screen of 1920 x 1080 of its own: the program zooms its window by
+    // 1080 / 768 = 1.40625, on a logical screen of 1365 x 768 where the layout
+    // puts the panel at (294, 108) logical pixels, 777 x 553 large.
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"),
+        {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    QVERIFY2(server.waitForReadyRead(10000), "Xvfb gave no display number");
+    const QString display = ':' + QString::fromLatin1(server.readLine()).trimmed();
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(KORVELIX_PROGRAM, {});
+    auto screenshot = [&display] {
+        QProcess import;
+        import.start(QStringLiteral("import"), {"-display", display, "-window", "root", "png:-"});
+        import.waitForFinished(10000);
+        return QImage::fromData(import.readAllStandardOutput())
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage shot = waitForShot(screenshot, [](const QImage& shot) {
+        return coversTheScreen(shot) && shot.pixel(960, 160) == PanelColour;
+    });
+    keepForLooking(shot, QStringLiteral("x11-start-1920x1080"));
+    program.kill();
+    program.waitForFinished();
+    server.terminate();
+    server.waitForFinished();
+    QVERIFY2(!shot.isNull(), "import took no shot of the X display");
+    QCOMPARE(shot.size(), QSize(1920, 1080));
+    QVERIFY(coversTheScreen(shot));
+
+    // The panel's edges, read off the screen along its top margin and its
+    // right margin, where nothing covers its colour.
+    const double zoom = 1.40625;
+    const QRectF expected(294 * zoom, 108 * zoom, 777 * zoom, 553 * zoom);
+    auto extent = [&](QPoint from, QPoint step) {
+        int first = -1, last = -1;
+        for (QPoint at = from; shot.rect().contains(at); at += step)
+            if (shot.pixel(at) == PanelColour) {
+                last = step.x() ? at.x() : at.y();
+                if (first < 0)
+                    first = last;
+            }
+        return QPair<int, int>(first, last + 1);
+    };
+    const auto [left, right] = extent({0, int(expected.top()) + 4}, {1, 0});
+    const auto [top, bottom] = extent({int(expected.right()) - 4, 0}, {0, 1});
+    const QRectF found(QPointF(left, top), QPointF(right, bottom));
+    auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
+    QVERIFY2(near(found.left(), expected.left()) && near(found.right(), expected.right())
+            && near(found.top(), expected.top()) && near(found.bottom(), expected.bottom()),
+        qPrintable(QStringLiteral("the panel shows at (%1, %2)-(%3, %4)")
+                .arg(found.left())
+                .arg(found.top())
+                .arg(found.right())
+                .arg(found.bottom())));
 }
 
 void tst_DesktopWindow::headlessDesktopShowsTheWholeWindow()

@@ -21,8 +21,9 @@ constexpr double ClockStart = 36000;
 
 } // namespace
 
-WholeExperiment::WholeExperiment()
+WholeExperiment::WholeExperiment(ScreenSize screen)
 {
+    m_services.screen = screen;
     m_services.clockStep = ClockStep;
     m_services.nextRandom = [this] { return nextUniform(); };
     // Hidden: the handlers work the same, and nothing is repainted at every tick.

@@ -22,7 +22,8 @@ struct ExperimentResult {
 
 class WholeExperiment {
 public:
-    WholeExperiment();
+    // The window is laid out for a screen of this size in logical pixels.
+    explicit WholeExperiment(ScreenSize screen = {1024, 768});
     ~WholeExperiment();
     WholeExperiment(const WholeExperiment&) = delete;
     WholeExperiment& operator=(const WholeExperiment&) = delete;

@@ -1,0 +1,122 @@
+// The window as the program opens it, zoomed to the platform's primary
+// screen, after a whole Ba137 experiment on the scripted clock with a fixed
+// seed. Saves a grab of the window to the file named by the first argument and
+// prints what tst_window_zoom compares: the window's device pixel ratio, the
+// layout's figures in logical pixels and twips, the font sizes, the texts the
+// experiment leaves, where the points and grid lines fall, and what a press on
+// the fitted curve reads.
+#include "app/choice_combo_box.h"
+#include "app/form1.h"
+#include "app/panel.h"
+#include "app/screen_zoom.h"
+#include "graph/frame_arithmetic.h"
+#include "graph/graph_label.h"
+#include "graph/plot_surface.h"
+#include "shared/whole_experiment.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int Ba137Row = 0;
+constexpr std::uint32_t Seed = 2;
+
+void printRect(const char* name, const QWidget& widget)
+{
+    const QRect place(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+    std::printf("place %s %d %d %d %d\n", name, place.x(), place.y(), place.width(), place.height());
+}
+
+void printFont(const char* name, const QWidget& widget)
+{
+    std::printf("font %s %d\n", name, QFontInfo(widget.font()).pixelSize());
+}
+
+void printText(const char* name, const QString& text)
+{
+    std::printf("text %s \"%s\"\n", name, qPrintable(text));
+}
+
+// Where the graph's grid and points fall, in logical pixels of the window,
+// on the whole pixels the surface draws them at.
+void printGraph(Form1& form)
+{
+    PlotSurface& graph = *form.Picture1;
+    const QPointF client = graph.mapTo(&form, graph.contentsRect().topLeft());
+    std::printf("client %g %g %d %d\n", client.x(), client.y(), graph.contentsRect().width(),
+        graph.contentsRect().height());
+    const RunState& state = form.State;
+    for (const std::int32_t x : gridValues(state.XStep, state.XMax))
+        std::printf("column %g\n", client.x() + std::round(graph.toClientPixels(x, 0).x()));
+    for (const std::int32_t y : gridValues(state.YStep, state.YMax))
+        std::printf("row %g\n", client.y() + std::round(graph.toClientPixels(0, y).y()));
+    for (const GraphLabel* label : graph.findChildren<GraphLabel*>())
+        if (label->isVisible())
+            printRect("label", *label);
+    for (int i = 0; i < state.IntervalCount; ++i) {
+        const QPointF on = graph.toClientPixels(state.MidTime[i], state.Rate[i]);
+        const QPointF at = client + QPointF(std::round(on.x()), std::round(on.y()));
+        std::printf("point %g %g\n", at.x(), at.y());
+    }
+}
+
+// A press on the fitted curve through the window, as the platform delivers it.
+QString readoutOnTheCurve(Form1& form, double t)
+{
+    PlotSurface& graph = *form.Picture1;
+    const double rate = form.State.FitA * std::exp(form.State.FitB * t);
+    const QPoint client = graph.toClientPixels(t, rate).toPoint();
+    const QPoint at = graph.mapTo(&form, client + graph.contentsRect().topLeft());
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, at);
+    const QString shown = form.Label10->isVisible() ? form.Label10->text() : QString();
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
+    return shown;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    zoomToPrimaryScreen(argc, argv);
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zoomed_window WINDOW.png\n");
+        return 2;
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    WholeExperiment experiment({screen.width(), screen.height()});
+    if (!experiment.run(Ba137Row, Seed).fitted)
+        return 3;
+    Form1& form = experiment.form();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 4;
+
+    std::printf("ratio %.17g\n", form.devicePixelRatioF());
+    std::printf("screen %d %d\n", screen.width(), screen.height());
+    std::printf("window twips %g %g\n", form.Width(), form.Height());
+    std::printf("panel twips %g %g\n", form.Frame1->Left(), form.Frame1->Top());
+    printRect("panel", *form.Frame1);
+    printRect("title", *form.Label9);
+    printRect("counter", *form.Label4);
+    printFont("title", *form.Label9);
+    printFont("counter", *form.Label4);
+    printGraph(form);
+
+    printText("seconds", form.Label2->text());
+    printText("counter", form.Label4->text());
+    printText("result", form.Label5->text());
+    for (int i = 0; i < form.Combo2->count(); ++i)
+        printText("report", form.Combo2->itemText(i));
+    printText("readout", readoutOnTheCurve(form, 200));
+
+    return form.grab().toImage().save(QString::fromLocal8Bit(argv[1])) ? 0 : 5;
+}

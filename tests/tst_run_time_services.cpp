@@ -28,6 +28,8 @@ private slots:
     void storesThatFitAreExact();
     void windowZoomFillsTheScreenButNeverShrinks_data();
     void windowZoomFillsTheScreenButNeverShrinks();
+    void zoomCoversTheWholeScreen_data();
+    void zoomCoversTheWholeScreen();
     void zoomMultipliesTheScaleAlreadySet_data();
     void zoomMultipliesTheScaleAlreadySet();
 };
@@ -176,6 +178,45 @@ void tst_RunTimeServices::windowZoomFillsTheScreenButNeverShrinks()
     QFETCH(double, height);
     QFETCH(double, zoom);
     QCOMPARE(windowZoom(width, height), zoom);
+}
+
+void tst_RunTimeServices::zoomCoversTheWholeScreen_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("desktopRatio");
+    QTest::addColumn<double>("covering");
+    // 1920 / 1.40625 = 1365.3, shown as 1365 logical pixels, 1919.5 device
+    // pixels, rounded to 1920: the zoom covers. 2560 / 1.875 = 1365.3 gives
+    // 2559.4, a pixel short: 2560 / 1365 does, with 1440 / it = 767.8 shown as
+    // 768 and 1440.4 device pixels. At the desktop's ratio 2 on 3840 x 2160,
+    // 3840 / 1367 / 2 covers both sides (1367 and 769 logical pixels). Qt
+    // holds the factor as a float.
+    // clang-format off
+    QTest::addRow("1024 x 768") << 1.0 << 1024 << 768 << 1.0 << 1.0;
+    QTest::addRow("1280 x 1024") << 1.25 << 1280 << 1024 << 1.0 << 1.25;
+    QTest::addRow("1920 x 1080") << 1.40625 << 1920 << 1080 << 1.0 << 1.40625;
+    QTest::addRow("2560 x 1440") << 1.875 << 2560 << 1440 << 1.0 << double(float(2560.0 / 1365));
+    QTest::addRow("3840 x 2160 at ratio 2") << 1.40625 << 3840 << 2160 << 2.0 << double(float(3840.0 / 1367 / 2));
+    // clang-format on
+}
+
+void tst_RunTimeServices::zoomCoversTheWholeScreen()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, desktopRatio);
+    QFETCH(double, covering);
+    const double factor = coveringZoom(zoom, width, height, desktopRatio);
+    QCOMPARE(factor, covering);
+    // Never further than a logical pixel's worth from the zoom.
+    QVERIFY(std::fabs(factor - zoom) < zoom / 700);
+    for (const int side : {width, height}) {
+        const double logical = std::round(side / (factor * desktopRatio));
+        QCOMPARE(std::lround(logical * factor * desktopRatio), long(side));
+    }
 }
 
 void tst_RunTimeServices::zoomMultipliesTheScaleAlreadySet_data()

@@ -27,7 +27,8 @@ constexpr double PanelHeightPixels = 553;
 
 // What the child printed, by the words that begin its lines.
 struct Window {
-    QImage image;
+    QImage image; // the whole window drawn afresh
+    QImage shown; // what the screen shows after parts of it were repainted
     QStringList printed;
 
     QStringList lines(const QString& start) const
@@ -80,6 +81,7 @@ Window openOn(int width, int height, int desktopScale, const QString& folder)
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         qWarning() << "the window on" << name << "failed:" << child.readAllStandardError();
     return {QImage(file).convertToFormat(QImage::Format_RGB32),
+        QImage(folder + '/' + name + "-shown.png").convertToFormat(QImage::Format_RGB32),
         QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n')};
 }
 
@@ -158,6 +160,8 @@ private slots:
     void textGrowsWithTheZoom();
     void graphLinesKeepToWholeDevicePixels_data();
     void graphLinesKeepToWholeDevicePixels();
+    void partialRepaintsLeaveNothingBehind_data();
+    void partialRepaintsLeaveNothingBehind();
     void experimentReadsTheSameOnEveryScreen_data();
     void experimentReadsTheSameOnEveryScreen();
 
@@ -170,7 +174,10 @@ private:
 };
 
 // Device pixels, desktop scale, the zoom and the logical screen it leaves
-// (each side divided by desktop scale times zoom and rounded, as Qt does).
+// (each side divided by desktop scale times zoom and rounded, as Qt does). On
+// 2560 x 1440 and 3840 x 2160 the zoom of 1.875 and 1.40625 is moved by less
+// than a logical pixel's worth, to a float as Qt holds it, so that the window
+// reaches the screen's last device pixel.
 void tst_WindowZoom::screens(bool smallerThanThePanel)
 {
     QTest::addColumn<int>("width");
@@ -184,8 +191,8 @@ void tst_WindowZoom::screens(bool smallerThanThePanel)
     QTest::addRow("1024 x 768") << 1024 << 768 << 1 << 1.0 << QSize(1024, 768);
     QTest::addRow("1280 x 1024") << 1280 << 1024 << 1 << 1.25 << QSize(1024, 819);
     QTest::addRow("1920 x 1080") << 1920 << 1080 << 1 << 1.40625 << QSize(1365, 768);
-    QTest::addRow("2560 x 1440") << 2560 << 1440 << 1 << 1.875 << QSize(1365, 768);
-    QTest::addRow("3840 x 2160 at ratio 2") << 3840 << 2160 << 2 << 1.40625 << QSize(1365, 768);
+    QTest::addRow("2560 x 1440") << 2560 << 1440 << 1 << double(float(2560.0 / 1365)) << QSize(1365, 768);
+    QTest::addRow("3840 x 2160 at ratio 2") << 3840 << 2160 << 2 << double(float(3840.0 / 1367 / 2)) << QSize(1367, 769);
     // clang-format on
 }
 
@@ -218,7 +225,9 @@ void tst_WindowZoom::panelFillsTheScreenInLogicalFigures()
     const Window& window = m_windows[QStringLiteral("%1x%2x%3").arg(width).arg(height).arg(desktopScale)];
     const double ratio = desktopScale * zoom;
 
-    QCOMPARE(window.numbers("ratio").value(0), ratio);
+    // Qt keeps its factor as a float, and may round it a step further.
+    QVERIFY2(std::abs(window.numbers("ratio").value(0) - ratio) < 1e-5,
+        qPrintable(window.lines("ratio").value(0)));
     QCOMPARE(window.numbers("screen"), (QList<double>{double(logical.width()), double(logical.height())}));
     // The layout's figures for the logical screen: the window as large as it
     // in twips, the panel centred by the outer size.
@@ -232,8 +241,7 @@ void tst_WindowZoom::panelFillsTheScreenInLogicalFigures()
     // pixels grown by the ratio, centred: read off the grab along its top
     // margin and its right margin, where nothing covers its colour.
     const QImage& image = window.image;
-    QVERIFY(std::abs(image.width() - width) <= 1);
-    QVERIFY(std::abs(image.height() - height) <= 1);
+    QCOMPARE(image.size(), QSize(width, height));
     // The panel stands where the layout puts it on the logical screen (a
     // whole logical pixel, so centred to within one), grown by the ratio.
     const QRectF panel = window.rect("place panel");
@@ -375,6 +383,28 @@ void tst_WindowZoom::graphLinesKeepToWholeDevicePixels()
     QVERIFY(countColour(image, Red,
                 QRect(firstAt.x() - 1, firstAt.y() - int(12 * ratio), 3, int(9 * ratio)))
         > 0);
+}
+
+void tst_WindowZoom::partialRepaintsLeaveNothingBehind_data()
+{
+    screens();
+}
+
+void tst_WindowZoom::partialRepaintsLeaveNothingBehind()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, desktopScale);
+    const Window& window = m_windows[QStringLiteral("%1x%2x%3").arg(width).arg(height).arg(desktopScale)];
+    // The counter and the seconds changed forty times and the readout showed
+    // and hid, each repainting only its own part: no seam or left-over of an
+    // older picture may differ from the window drawn whole.
+    QCOMPARE(window.shown.size(), window.image.size());
+    int differing = 0;
+    for (int y = 0; y < window.image.height(); ++y)
+        for (int x = 0; x < window.image.width(); ++x)
+            differing += window.shown.pixel(x, y) != window.image.pixel(x, y);
+    QCOMPARE(differing, 0);
 }
 
 void tst_WindowZoom::experimentReadsTheSameOnEveryScreen_data()

@@ -4,7 +4,8 @@
 // prints what tst_window_zoom compares: the window's device pixel ratio, the
 // layout's figures in logical pixels and twips, the font sizes, the texts the
 // experiment leaves, where the points and grid lines fall, and what a press on
-// the fitted curve reads.
+// the fitted curve reads. Beside it, what the screen shows after parts of the
+// window were repainted on their own.
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/panel.h"
@@ -118,5 +119,18 @@ int main(int argc, char* argv[])
         printText("report", form.Combo2->itemText(i));
     printText("readout", readoutOnTheCurve(form, 200));
 
-    return form.grab().toImage().save(QString::fromLocal8Bit(argv[1])) ? 0 : 5;
+    // Repaints of parts of the window, as a run and the readout make them:
+    // what the screen then shows must be what a whole repaint draws.
+    for (int count = 0; count < 40; ++count) {
+        form.Label4->setText(QString::number(9000 + 37 * count));
+        form.Label2->setText(QString::number(count) + QStringLiteral("  s"));
+        QCoreApplication::processEvents();
+    }
+    readoutOnTheCurve(form, 100);
+    QCoreApplication::processEvents();
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    if (!shown.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-shown.png"))))
+        return 5;
+    return form.grab().toImage().save(file) ? 0 : 5;
 }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
 #include <vector>
 
 void zoomToPrimaryScreen(int argc, char* argv[])
@@ -20,8 +21,13 @@ void zoomToPrimaryScreen(int argc, char* argv[])
         const QGuiApplication screens(count, arguments.data());
         // In logical pixels: any scale the desktop or the user has set
         // already is taken out, and the zoom multiplies with it.
-        if (const QScreen* primary = QGuiApplication::primaryScreen())
-            zoom = windowZoom(primary->geometry().width(), primary->geometry().height());
+        if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+            const QSize logical = primary->geometry().size();
+            const double ratio = primary->devicePixelRatio();
+            zoom = coveringZoom(windowZoom(logical.width(), logical.height()),
+                static_cast<int>(std::lround(logical.width() * ratio)),
+                static_cast<int>(std::lround(logical.height() * ratio)), ratio);
+        }
     }
     if (zoom > 1)
         qputenv("QT_SCALE_FACTOR",

@@ -12,6 +12,47 @@ double windowZoom(double screenWidth, double screenHeight)
     return zoom > 1 ? zoom : 1;
 }
 
+namespace {
+
+// Whether a side of the screen, divided into logical pixels at the factor and
+// rounded as Qt rounds, comes back to the whole side at that factor.
+bool coversSide(int devicePixels, double factor)
+{
+    const double logical = std::round(devicePixels / factor);
+    return std::lround(logical * factor) == devicePixels;
+}
+
+} // namespace
+
+double coveringZoom(double zoom, int deviceWidth, int deviceHeight, double desktopRatio)
+{
+    auto covers = [&](double candidate) {
+        const double factor = candidate * desktopRatio;
+        return coversSide(deviceWidth, factor) && coversSide(deviceHeight, factor);
+    };
+    if (zoom <= 1 || covers(zoom))
+        return zoom;
+    // A side that is a whole number of logical pixels at the factor is
+    // covered exactly; of the factors that make one side so, near the zoom,
+    // the nearest under which the other side is covered too.
+    double best = zoom;
+    double bestDistance = HUGE_VAL;
+    for (const int side : {deviceWidth, deviceHeight}) {
+        const double logical = std::floor(side / (zoom * desktopRatio));
+        for (double pixels = logical - 2; pixels <= logical + 3; ++pixels) {
+            if (pixels < 1)
+                continue;
+            // Qt holds its scale factor as a 32-bit float.
+            const double candidate = static_cast<float>(side / (pixels * desktopRatio));
+            if (candidate >= 1 && covers(candidate) && std::fabs(candidate - zoom) < bestDistance) {
+                best = candidate;
+                bestDistance = std::fabs(candidate - zoom);
+            }
+        }
+    }
+    return best;
+}
+
 std::string scaleFactorText(double zoom, const std::string& factorAlreadySet)
 {
     double already = 1;

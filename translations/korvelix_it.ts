@@ -91,6 +91,7 @@
     </message>
     <message>
         <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
         <translation>  CONTATORE</translation>
     </message>
     <message>
@@ -115,10 +116,12 @@
     </message>
     <message>
         <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
         <translation>      Registro</translation>
     </message>
     <message>
         <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
         <translation>  t [s]    conteggi</translation>
     </message>
     <message>
@@ -135,6 +138,7 @@
     </message>
     <message>
         <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
 </context>

@@ -92,6 +92,7 @@
     </message>
     <message>
         <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
         <translation>  LICZNIK</translation>
     </message>
     <message>
@@ -116,10 +117,12 @@
     </message>
     <message>
         <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
         <translation>      Pomiary</translation>
     </message>
     <message>
         <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
         <translation>  t [s]    zliczenia</translation>
     </message>
     <message>
@@ -136,6 +139,7 @@
     </message>
     <message>
         <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
 </context>

@@ -149,6 +149,7 @@ void Form1::buildIsotopeList()
 
 void Form1::buildCounterFrame()
 {
+    //: The leading spaces place the caption over the counter; keep them.
     Frame2 = makeFrame(Frame1, tr("  COUNTER"));
     placeInTwips(Frame2, 120, 720, 1815, 3975);
     Label2 = makeLabel(Frame2, QString(), arial(18, true), WindowBackground);
@@ -175,8 +176,11 @@ void Form1::buildResultFrame()
 
 void Form1::buildReportFrame()
 {
+    //: The leading spaces centre the caption over the report; keep them.
     Frame4 = makeFrame(Frame1, tr("      Report"));
     placeInTwips(Frame4, 120, 6960, 1935, 1215);
+    //: Column headers over the report's lines: the closing time and the
+    //: interval's counts, each over its column.
     Label1 = makeLabel(Frame4, tr("  t [s]    counts"), arial(9.75, true), PanelBackground);
     placeInTwips(Label1, 120, 360, 1605, 375);
     Combo2 = new ChoiceComboBox(Frame4);

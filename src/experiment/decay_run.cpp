@@ -95,6 +95,7 @@ void Form1::Command1_Click()
         ++run.TickCount;
         if (run.TickCount == run.TicksPerSecond) {
             Label2->setText(
+                //: The unit after the elapsed whole seconds, two spaces after the number.
                 QString::fromStdString(NumberText(std::floor(run.SimTime))) + tr("  s"));
             run.TickCount = 0;
             if (State.EmptyRequested == True)

@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>FINISH</source>
-        <translation>TERMINAR</translation>
+        <translation>PARAR</translation>
     </message>
     <message>
         <source>FIT</source>

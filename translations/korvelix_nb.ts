@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>EMPTY COUNTER</source>
-        <translation>NULLSTILL TELLER</translation>
+        <translation>TØM TELLER</translation>
     </message>
     <message>
         <source>FINISH</source>

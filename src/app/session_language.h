@@ -17,18 +17,15 @@ const QStringList& translatedLanguages();
 // program has give an empty name: the program's own English texts.
 QString chooseLanguage(const QStringList& uiLanguages);
 
-// The program's catalogue and Qt's own for one language, installed on the
-// application for as long as the object lives; nothing for English.
+// The program's catalogue and Qt's own (the message boxes' button, the edit
+// fields' menus) for one language, installed on the application for as long
+// as the object lives; nothing for English.
 class SessionLanguage {
 public:
     explicit SessionLanguage(const QString& language);
     ~SessionLanguage();
     SessionLanguage(const SessionLanguage&) = delete;
     SessionLanguage& operator=(const SessionLanguage&) = delete;
-
-    // Whether Qt's own catalogue (the message boxes' buttons, the edit
-    // fields' menus) was found for the language.
-    bool hasQtCatalogue() const { return m_qtLoaded; }
 
 private:
     QTranslator m_own;

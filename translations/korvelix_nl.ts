@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>report: the closing time in seconds and the counts of each counting interval</source>
-        <translation>verslag: eindtijd in seconden en aantal pulsen van elk telinterval</translation>
+        <translation>metingen: eindtijd in seconden en aantal pulsen van elk telinterval</translation>
     </message>
     <message>
         <source>column header of the report: time in seconds and counts</source>
-        <translation>kolomkop van het verslag: tijd in seconden en pulsen</translation>
+        <translation>kolomkop van de metingen: tijd in seconden en pulsen</translation>
     </message>
     <message>
         <source>elapsed time in whole seconds</source>

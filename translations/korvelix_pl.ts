@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>report: the closing time in seconds and the counts of each counting interval</source>
-        <translation>raport: chwila zamknięcia w sekundach i liczba zliczeń każdego przedziału zliczania</translation>
+        <translation>pomiary: chwila zamknięcia w sekundach i liczba zliczeń każdego przedziału zliczania</translation>
     </message>
     <message>
         <source>column header of the report: time in seconds and counts</source>
-        <translation>nagłówek raportu: czas w sekundach i zliczenia</translation>
+        <translation>nagłówek pomiarów: czas w sekundach i zliczenia</translation>
     </message>
     <message>
         <source>elapsed time in whole seconds</source>

@@ -3,8 +3,12 @@
 // scripted clock with a fixed seed, so the picture changes only when the look
 // of the program does.
 //
-// usage: readme_screenshot OUTPUT.png
+// usage: readme_screenshot OUTPUT.png [LANGUAGE]
+//
+// The picture is of the English window whatever the caller's session speaks;
+// LANGUAGE (de, fr, ...) draws the window in one of its translations instead.
 #include "app/form1.h"
+#include "app/session_language.h"
 #include "shared/whole_experiment.h"
 
 #include <QApplication>
@@ -45,10 +49,12 @@ int main(int argc, char* argv[])
     // platform's screen, and the offscreen platform's own is 800 x 800.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ONE_SCREEN_CONFIG);
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: readme_screenshot OUTPUT.png\n";
+    const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (argc < 2 || argc > 3 || !(language.isEmpty() || translatedLanguages().contains(language))) {
+        std::cerr << "usage: readme_screenshot OUTPUT.png [LANGUAGE]\n";
         return 2;
     }
+    const SessionLanguage installed(language);
 
     WholeExperiment experiment;
     const ExperimentResult result = experiment.run(Ba137Row, Seed);

@@ -29,7 +29,7 @@ die() {
 }
 
 for tool in cmake cpack desktop-file-validate xmllint dpkg-deb dpkg-shlibdeps readelf lintian \
-    appstreamcli lexgrog; do
+    appstreamcli lexgrog strings; do
     command -v "$tool" >/dev/null ||
         die "'$tool' not found (packages: desktop-file-utils libxml2-utils dpkg-dev lintian appstream)"
 done
@@ -110,6 +110,20 @@ check "the metainfo launches the installed desktop entry" \
     test "$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$metainfo")" \
     = "$(basename "$desktop_rel")"
 
+# Every language the window speaks (a .ts file in translations/) is offered by
+# the menu entry and listed by the software centre in that language too.
+languages=$(cd "$(dirname "$0")/../translations" && ls korvelix_*.ts | sed 's/^korvelix_//; s/\.ts$//')
+for lang in $languages; do
+    for key in GenericName Comment Keywords; do
+        check "the entry has $key[$lang]" test -n "$(desktop_key "$entry" "$key\[$lang\]")"
+    done
+    check "the metainfo has a summary and a description in $lang" \
+        test -n "$(xmllint --xpath "string(/component/summary[@xml:lang='$lang'])" "$metainfo")" \
+        -a -n "$(xmllint --xpath "string(/component/description/p[@xml:lang='$lang'])" "$metainfo")"
+    check "the metainfo lists $lang among its languages" \
+        test "$(xmllint --xpath "count(/component/languages/lang[.='$lang'])" "$metainfo")" = 1
+done
+
 # lexgrog reads the NAME line as whatis and apropos will.
 check "the manual page is gzipped and names the program" \
     bash -c 'gzip -t "$1" && lexgrog "$1" | grep -qF "\"korvelix - "' _ "$prefix/$manual_rel"
@@ -158,6 +172,9 @@ check "Maintainer is set" test -n "$(field Maintainer)"
 check "Depends holds fonts-liberation" \
     bash -c 'grep -qE "(^|[ ,])fonts-liberation([ (,]|$)" <<<"$1"' _ "$depends"
 check "Description is set" test -n "$(field Description)"
+# Qt's own catalogue translates the message boxes' buttons and edit menus.
+check "Recommends holds qt6-translations-l10n" \
+    bash -c 'grep -qE "(^|[ ,])qt6-translations-l10n([ (,]|$)" <<<"$1"' _ "$(field Recommends)"
 check "Depends names a Qt 6 library package" \
     bash -c 'grep -qE "(^|[ ,])libqt6(widgets|gui|core)6([ (,]|$)" <<<"$1"' _ "$depends"
 
@@ -169,6 +186,13 @@ check "package: the icon is the installed one" cmp -s "$svg" "$root/usr/$icon_re
 check "package: the metainfo is the installed one" cmp -s "$metainfo" "$root/usr/$metainfo_rel"
 check "package: $copyright_rel is present" test -s "$root/usr/$copyright_rel"
 check "package: $changelog_rel is present" test -s "$root/usr/$changelog_rel"
+# The catalogues are built into the program as Qt resources, so the package's
+# file list has no .qm file: the resource table of the packaged (stripped)
+# binary names each one, in the UTF-16 Qt stores resource names in.
+for lang in $languages; do
+    check "package: the program holds the catalogue korvelix_$lang.qm" \
+        bash -c 'strings -e b "$1" | grep -qx "$2"' _ "$root/usr/$bin_rel" "korvelix_$lang.qm"
+done
 
 # Debian's own checker, as an archive would run it; as root it warns about
 # that on its standard error, which is not about the package.

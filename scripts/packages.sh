@@ -1,5 +1,7 @@
 # The Debian packages the program is built with, and those its tests also need.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
+    qt6-tools-dev qt6-l10n-tools                 # the window's translations: Qt6LinguistTools, lrelease
+)
 TEST_PACKAGES=(
     xvfb xauth                                   # the screen-reader and desktop tests, the start-up benchmark
     desktop-file-utils dpkg-dev libxml2-utils    # the package test: desktop-file-validate, dpkg-deb, xmllint
@@ -7,4 +9,5 @@ TEST_PACKAGES=(
     python3-pyatspi at-spi2-core dbus-daemon     # the screen-reader test over AT-SPI
     weston qt6-wayland                           # the desktop test: a Wayland desktop, Qt's Wayland platform
     xdotool imagemagick                          # the desktop test: mouse and keys, a shot of the bare X screen
+    qt6-translations-l10n                        # the translation test: Qt's own words for the message box's button
 )

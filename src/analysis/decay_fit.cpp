@@ -57,6 +57,6 @@ void Form1::FitDecay(std::int16_t p)
         describeGraph(*this);
     } catch (const RuntimeFailure&) {
         // Nothing is undone: what was drawn and stored before the failure stays.
-        m_services.ShowMessage("Check Data !!", MessageStyle::OkOnly);
+        m_services.ShowMessage(tr("Check Data !!").toStdString(), MessageStyle::OkOnly);
     }
 }

@@ -7,8 +7,15 @@
 #include "graph/plot_surface.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+
+// The words a screen reader says follow the desktop's language as the captions
+// do, each found in the catalogue under this one context.
+class AccessibleDescriptions {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleDescriptions)
+};
 
 namespace {
 
@@ -38,33 +45,49 @@ void describeControls(Form1& form)
 
     // Labels and combo boxes keep their shown text as their name; the
     // description says what that text is.
-    describeCombo(form.Combo1, QStringLiteral("isotope of the sample"));
+    describeCombo(form.Combo1, AccessibleDescriptions::tr("isotope of the sample"));
     describeCombo(form.Combo2,
-        QStringLiteral("report: the closing time in seconds and the counts of each "
-                       "counting interval"));
+        AccessibleDescriptions::tr("report: the closing time in seconds and the counts of each "
+                                   "counting interval"));
     form.Label1->setAccessibleDescription(
-        QStringLiteral("column header of the report: time in seconds and counts"));
-    form.Label2->setAccessibleDescription(QStringLiteral("elapsed time in whole seconds"));
-    form.Label4->setAccessibleDescription(QStringLiteral("counts in the open counting interval"));
+        AccessibleDescriptions::tr("column header of the report: time in seconds and counts"));
+    form.Label2->setAccessibleDescription(
+        AccessibleDescriptions::tr("elapsed time in whole seconds"));
+    form.Label4->setAccessibleDescription(
+        AccessibleDescriptions::tr("counts in the open counting interval"));
     form.Label5->setAccessibleDescription(
-        QStringLiteral("half-life in seconds, plus or minus its uncertainty"));
-    form.Label9->setAccessibleDescription(QStringLiteral("title of the program"));
-    form.Label3->setAccessibleDescription(QStringLiteral("title of the rate axis"));
-    form.Label8->setAccessibleDescription(QStringLiteral("title of the time axis"));
+        AccessibleDescriptions::tr("half-life in seconds, plus or minus its uncertainty"));
+    form.Label9->setAccessibleDescription(AccessibleDescriptions::tr("title of the program"));
+    form.Label3->setAccessibleDescription(AccessibleDescriptions::tr("title of the rate axis"));
+    form.Label8->setAccessibleDescription(AccessibleDescriptions::tr("title of the time axis"));
     for (GraphLabel* label : form.Label6)
-        label->setAccessibleDescription(QStringLiteral("value on the time axis, in seconds"));
+        label->setAccessibleDescription(
+            AccessibleDescriptions::tr("value on the time axis, in seconds"));
     for (GraphLabel* label : form.Label7)
-        label->setAccessibleDescription(QStringLiteral("value on the rate axis, in counts/s"));
-    form.Label10->setAccessibleDescription(
-        QStringLiteral("readout under the mouse: the fitted curve's equation or the value "
-                       "read off an axis"));
+        label->setAccessibleDescription(
+            AccessibleDescriptions::tr("value on the rate axis, in counts/s"));
+    form.Label10->setAccessibleDescription(AccessibleDescriptions::tr(
+        "readout under the mouse: the fitted curve's equation or the value "
+        "read off an axis"));
 
-    form.Picture1->setAccessibleName(QStringLiteral("decay graph"));
+    form.Picture1->setAccessibleName(AccessibleDescriptions::tr("decay graph"));
     describeGraph(form);
 }
 
 void describeGraph(Form1& form)
 {
-    form.Picture1->setAccessibleDescription(
-        QString::fromStdString(graphDescription(form.State, form.Label5->text().toStdString())));
+    GraphPhrases phrases;
+    phrases.noPoints = AccessibleDescriptions::tr("no points yet").toStdString();
+    phrases.onePoint = AccessibleDescriptions::tr(
+        "1 point of count rate against time, the latest %1 counts/s at %2 s")
+                           .toStdString();
+    // The count picks the plural form where a language has several; %n is
+    // in place already when the phrase reaches the sentence.
+    phrases.points = AccessibleDescriptions::tr(
+        "%n points of count rate against time, the latest %1 counts/s at %2 s", nullptr,
+        form.State.IntervalCount)
+                         .toStdString();
+    phrases.fittedHalfLife = AccessibleDescriptions::tr("; fitted half-life %1 s").toStdString();
+    form.Picture1->setAccessibleDescription(QString::fromStdString(
+        graphDescription(form.State, form.Label5->text().toStdString(), phrases)));
 }

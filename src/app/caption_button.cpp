@@ -7,6 +7,13 @@ CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushBut
 {
 }
 
+QRect CaptionButton::captionArea() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
 void CaptionButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -15,7 +22,6 @@ void CaptionButton::paintEvent(QPaintEvent*)
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect textArea = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(textArea, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(),
-        caption, QPalette::ButtonText);
+    painter.drawItemText(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, option.palette,
+        isEnabled(), caption, QPalette::ButtonText);
 }

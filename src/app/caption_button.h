@@ -10,6 +10,10 @@ class CaptionButton : public QPushButton {
 public:
     CaptionButton(const QString& caption, QWidget* parent);
 
+    // Where the caption is drawn, wrapped and centred: the contents rectangle
+    // the style gives the button.
+    QRect captionArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -123,7 +123,7 @@ void Form1::buildControls()
     buildIsotopeList();
     buildCounterFrame();
     buildResultFrame();
-    Command4 = makeButton(Frame1, QStringLiteral("QUIT"), true);
+    Command4 = makeButton(Frame1, tr("QUIT"), true);
     placeInTwips(Command4, 120, 5880, 1815, 495);
     buildReportFrame();
     buildGraph();
@@ -144,30 +144,31 @@ void Form1::buildIsotopeList()
         Combo1->addItem(QString::fromUtf8(
             isotope.listText.data(), static_cast<qsizetype>(isotope.listText.size())));
     Combo1->setCurrentIndex(-1);
-    Combo1->setText(QStringLiteral("ISOTOPE"));
+    Combo1->setText(tr("ISOTOPE"));
 }
 
 void Form1::buildCounterFrame()
 {
-    Frame2 = makeFrame(Frame1, QStringLiteral("  COUNTER"));
+    //: The leading spaces place the caption over the counter; keep them.
+    Frame2 = makeFrame(Frame1, tr("  COUNTER"));
     placeInTwips(Frame2, 120, 720, 1815, 3975);
     Label2 = makeLabel(Frame2, QString(), arial(18, true), WindowBackground);
     placeInTwips(Label2, 120, 360, 1575, 495);
     Label4 = makeLabel(Frame2, QString(), arial(12, true), WindowBackground);
     placeInTwips(Label4, 120, 840, 1575, 375);
-    Command1 = makeButton(Frame2, QStringLiteral("START"), false);
+    Command1 = makeButton(Frame2, tr("START"), false);
     placeInTwips(Command1, 120, 1440, 1575, 495);
-    Command2 = makeButton(Frame2, QStringLiteral("EMPTY COUNTER"), false);
+    Command2 = makeButton(Frame2, tr("EMPTY COUNTER"), false);
     placeInTwips(Command2, 120, 1920, 1575, 855);
-    Command3 = makeButton(Frame2, QStringLiteral("FINISH"), false);
+    Command3 = makeButton(Frame2, tr("FINISH"), false);
     placeInTwips(Command3, 120, 2760, 1575, 495);
-    Command5 = makeButton(Frame2, QStringLiteral("FIT"), false);
+    Command5 = makeButton(Frame2, tr("FIT"), false);
     placeInTwips(Command5, 120, 3240, 1575, 495);
 }
 
 void Form1::buildResultFrame()
 {
-    Frame3 = makeFrame(Frame1, QStringLiteral("t 1/2   [s]"));
+    Frame3 = makeFrame(Frame1, tr("t 1/2   [s]"));
     placeInTwips(Frame3, 120, 4800, 1815, 975);
     Label5 = makeLabel(Frame3, QString(), arial(12, true), PanelBackground);
     placeInTwips(Label5, 120, 480, 1575, 255);
@@ -175,10 +176,12 @@ void Form1::buildResultFrame()
 
 void Form1::buildReportFrame()
 {
-    Frame4 = makeFrame(Frame1, QStringLiteral("      Report"));
+    //: The leading spaces centre the caption over the report; keep them.
+    Frame4 = makeFrame(Frame1, tr("      Report"));
     placeInTwips(Frame4, 120, 6960, 1935, 1215);
-    Label1 = makeLabel(
-        Frame4, QStringLiteral("  t [s]    counts"), arial(9.75, true), PanelBackground);
+    //: Column headers over the report's lines: the closing time and the
+    //: interval's counts, each over its column.
+    Label1 = makeLabel(Frame4, tr("  t [s]    counts"), arial(9.75, true), PanelBackground);
     placeInTwips(Label1, 120, 360, 1605, 375);
     Combo2 = new ChoiceComboBox(Frame4);
     placeInTwips(Combo2, 120, 720, 1695, 360);
@@ -192,8 +195,8 @@ void Form1::buildGraph()
     // The labels' design positions, in twips: the surface has no scale yet.
     Label10 = makeGraphLabel(Picture1, QStringLiteral("A"), 5160, 120, 2415, 250, false);
     Label10->setFont(arial(9.75, false));
-    Label8 = makeGraphLabel(Picture1, QStringLiteral("t [s]"), 3480, 2160, 495, 195, false);
-    Label3 = makeGraphLabel(Picture1, QStringLiteral("counts/s"), 3480, 1800, 855, 195, false);
+    Label8 = makeGraphLabel(Picture1, tr("t [s]"), 3480, 2160, 495, 195, false);
+    Label3 = makeGraphLabel(Picture1, tr("counts/s"), 3480, 1800, 855, 195, false);
     const float label6Left[4] = {360, 1680, 2760, 240};
     const float label6Top[4] = {240, 240, 240, 840};
     const float label7Left[4] = {5640, 0, 0, 0};

@@ -1,14 +1,19 @@
 #include "app/form1.h"
 #include "app/qt_runtime_services.h"
 #include "app/screen_zoom.h"
+#include "app/session_language.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     zoomToPrimaryScreen(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVELIX"));
+    // The language each pupil picked at the login screen, as every desktop
+    // program follows it; chosen once, before any control is made.
+    const SessionLanguage language(chooseLanguage(QLocale::system().uiLanguages()));
     QtRuntimeServices services;
     Form1 window(services);
     window.show();

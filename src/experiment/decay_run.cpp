@@ -49,7 +49,7 @@ void Form1::Command1_Click()
     State.EmptyRequested = False;
 
     if (State.HalfLife == 0) {
-        m_services.ShowMessage("Select an isotope !", MessageStyle::Critical);
+        m_services.ShowMessage(tr("Select an isotope !").toStdString(), MessageStyle::Critical);
         Combo1->setFocus();
         return;
     }
@@ -94,7 +94,9 @@ void Form1::Command1_Click()
         run.SimTime = advanceSimTime(run.SimTime, run.TickLength);
         ++run.TickCount;
         if (run.TickCount == run.TicksPerSecond) {
-            Label2->setText(QString::fromStdString(NumberText(std::floor(run.SimTime)) + "  s"));
+            Label2->setText(
+                //: The unit after the elapsed whole seconds, two spaces after the number.
+                QString::fromStdString(NumberText(std::floor(run.SimTime))) + tr("  s"));
             run.TickCount = 0;
             if (State.EmptyRequested == True)
                 closeInterval(run.SimTime);

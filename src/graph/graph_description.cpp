@@ -2,19 +2,34 @@
 
 #include "app/number_text.h"
 
-std::string graphDescription(const RunState& state, const std::string& halfLifeText)
+namespace {
+
+// Puts `value` in place of every `marker` in `text`; a value never holds a
+// marker of its own, numbers and the shown result being all it can be.
+std::string replaced(std::string text, const std::string& marker, const std::string& value)
+{
+    for (auto at = text.find(marker); at != std::string::npos;
+         at = text.find(marker, at + value.size()))
+        text.replace(at, marker.size(), value);
+    return text;
+}
+
+} // namespace
+
+std::string graphDescription(
+    const RunState& state, const std::string& halfLifeText, const GraphPhrases& phrases)
 {
     const int points = state.IntervalCount;
     std::string words;
     if (points <= 0) {
-        words = "no points yet";
+        words = phrases.noPoints;
     } else {
         const int last = points - 1;
-        words = NumberText(points) + (points == 1 ? " point" : " points")
-            + " of count rate against time, the latest " + FormatNumber(state.Rate[last], "0.0")
-            + " counts/s at " + FormatNumber(state.MidTime[last], "0.0") + " s";
+        words = replaced(points == 1 ? phrases.onePoint : phrases.points, "%n", NumberText(points));
+        words = replaced(words, "%1", FormatNumber(state.Rate[last], "0.0"));
+        words = replaced(words, "%2", FormatNumber(state.MidTime[last], "0.0"));
     }
     if (!halfLifeText.empty())
-        words += "; fitted half-life " + halfLifeText + " s";
+        words += replaced(phrases.fittedHalfLife, "%1", halfLifeText);
     return words;
 }

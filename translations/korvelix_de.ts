@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AccessibleDescriptions</name>
+    <message>
+        <source>isotope of the sample</source>
+        <translation>Isotop der Probe</translation>
+    </message>
+    <message>
+        <source>report: the closing time in seconds and the counts of each counting interval</source>
+        <translation>Protokoll: Ende jedes Zählintervalls in Sekunden und seine Impulse</translation>
+    </message>
+    <message>
+        <source>column header of the report: time in seconds and counts</source>
+        <translation>Spaltenköpfe des Protokolls: Zeit in Sekunden und Impulse</translation>
+    </message>
+    <message>
+        <source>elapsed time in whole seconds</source>
+        <translation>vergangene Zeit in ganzen Sekunden</translation>
+    </message>
+    <message>
+        <source>counts in the open counting interval</source>
+        <translation>Impulse im laufenden Zählintervall</translation>
+    </message>
+    <message>
+        <source>half-life in seconds, plus or minus its uncertainty</source>
+        <translation>Halbwertszeit in Sekunden, plus/minus ihre Messunsicherheit</translation>
+    </message>
+    <message>
+        <source>title of the program</source>
+        <translation>Titel des Programms</translation>
+    </message>
+    <message>
+        <source>title of the rate axis</source>
+        <translation>Beschriftung der Zählratenachse</translation>
+    </message>
+    <message>
+        <source>title of the time axis</source>
+        <translation>Beschriftung der Zeitachse</translation>
+    </message>
+    <message>
+        <source>value on the time axis, in seconds</source>
+        <translation>Wert auf der Zeitachse in Sekunden</translation>
+    </message>
+    <message>
+        <source>value on the rate axis, in counts/s</source>
+        <translation>Wert auf der Zählratenachse in Impulsen/s</translation>
+    </message>
+    <message>
+        <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
+        <translation>Anzeige unter der Maus: die Gleichung der Ausgleichskurve oder der an einer Achse abgelesene Wert</translation>
+    </message>
+    <message>
+        <source>decay graph</source>
+        <translation>Zerfallsdiagramm</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>noch keine Messpunkte</translation>
+    </message>
+    <message>
+        <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>1 Messpunkt der Zählrate über der Zeit, zuletzt %1 Impulse/s bei %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>
+            <numerusform>%n Messpunkt der Zählrate über der Zeit, zuletzt %1 Impulse/s bei %2 s</numerusform>
+            <numerusform>%n Messpunkte der Zählrate über der Zeit, zuletzt %1 Impulse/s bei %2 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; fitted half-life %1 s</source>
+        <translation>; ermittelte Halbwertszeit %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Check Data !!</source>
+        <translation>Messwerte prüfen!!</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>BEENDEN</translation>
+    </message>
+    <message>
+        <source>ISOTOPE</source>
+        <translation>ISOTOP</translation>
+    </message>
+    <message>
+        <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
+        <translation>  ZÄHLER</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>EMPTY COUNTER</source>
+        <translation>ZÄHLER LEEREN</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>KURVE</translation>
+    </message>
+    <message>
+        <source>t 1/2   [s]</source>
+        <translation>t 1/2   [s]</translation>
+    </message>
+    <message>
+        <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
+        <translation>      Protokoll</translation>
+    </message>
+    <message>
+        <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
+        <translation>  t [s]    Impulse</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>counts/s</source>
+        <translation>Impulse/s</translation>
+    </message>
+    <message>
+        <source>Select an isotope !</source>
+        <translation>Bitte ein Isotop wählen!</translation>
+    </message>
+    <message>
+        <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
+        <translation>  s</translation>
+    </message>
+</context>
+</TS>

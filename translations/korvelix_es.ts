@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AccessibleDescriptions</name>
+    <message>
+        <source>isotope of the sample</source>
+        <translation>isótopo de la muestra</translation>
+    </message>
+    <message>
+        <source>report: the closing time in seconds and the counts of each counting interval</source>
+        <translation>registro: instante de cierre en segundos y cuentas de cada intervalo de recuento</translation>
+    </message>
+    <message>
+        <source>column header of the report: time in seconds and counts</source>
+        <translation>encabezado del registro: tiempo en segundos y cuentas</translation>
+    </message>
+    <message>
+        <source>elapsed time in whole seconds</source>
+        <translation>tiempo transcurrido en segundos enteros</translation>
+    </message>
+    <message>
+        <source>counts in the open counting interval</source>
+        <translation>cuentas en el intervalo de recuento abierto</translation>
+    </message>
+    <message>
+        <source>half-life in seconds, plus or minus its uncertainty</source>
+        <translation>período de semidesintegración en segundos, más o menos su incertidumbre</translation>
+    </message>
+    <message>
+        <source>title of the program</source>
+        <translation>título del programa</translation>
+    </message>
+    <message>
+        <source>title of the rate axis</source>
+        <translation>título del eje de la tasa de recuento</translation>
+    </message>
+    <message>
+        <source>title of the time axis</source>
+        <translation>título del eje del tiempo</translation>
+    </message>
+    <message>
+        <source>value on the time axis, in seconds</source>
+        <translation>valor en el eje del tiempo, en segundos</translation>
+    </message>
+    <message>
+        <source>value on the rate axis, in counts/s</source>
+        <translation>valor en el eje de la tasa de recuento, en cuentas/s</translation>
+    </message>
+    <message>
+        <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
+        <translation>lectura bajo el ratón: la ecuación de la curva ajustada o el valor leído en un eje</translation>
+    </message>
+    <message>
+        <source>decay graph</source>
+        <translation>gráfica de la desintegración</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>todavía no hay puntos</translation>
+    </message>
+    <message>
+        <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>1 punto de tasa de recuento frente al tiempo, el último %1 cuentas/s a %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>
+            <numerusform>%n punto de tasa de recuento frente al tiempo, el último %1 cuentas/s a %2 s</numerusform>
+            <numerusform>%n puntos de tasa de recuento frente al tiempo, el último %1 cuentas/s a %2 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; fitted half-life %1 s</source>
+        <translation>; período de semidesintegración ajustado %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Check Data !!</source>
+        <translation>¡¡Compruebe los datos!!</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>ISOTOPE</source>
+        <translation>ISÓTOPO</translation>
+    </message>
+    <message>
+        <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
+        <translation>  CONTADOR</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>EMPTY COUNTER</source>
+        <translation>PONER A CERO</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>AJUSTAR</translation>
+    </message>
+    <message>
+        <source>t 1/2   [s]</source>
+        <translation>t 1/2   [s]</translation>
+    </message>
+    <message>
+        <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
+        <translation>      Registro</translation>
+    </message>
+    <message>
+        <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
+        <translation>  t [s]    cuentas</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>counts/s</source>
+        <translation>cuentas/s</translation>
+    </message>
+    <message>
+        <source>Select an isotope !</source>
+        <translation>¡Seleccione un isótopo!</translation>
+    </message>
+    <message>
+        <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
+        <translation>  s</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AccessibleDescriptions</name>
+    <message>
+        <source>isotope of the sample</source>
+        <translation>isotope de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>report: the closing time in seconds and the counts of each counting interval</source>
+        <translation>relevé : instant de fin en secondes et nombre de coups de chaque intervalle de comptage</translation>
+    </message>
+    <message>
+        <source>column header of the report: time in seconds and counts</source>
+        <translation>en-tête des colonnes du relevé : temps en secondes et nombre de coups</translation>
+    </message>
+    <message>
+        <source>elapsed time in whole seconds</source>
+        <translation>temps écoulé en secondes entières</translation>
+    </message>
+    <message>
+        <source>counts in the open counting interval</source>
+        <translation>coups dans l&apos;intervalle de comptage en cours</translation>
+    </message>
+    <message>
+        <source>half-life in seconds, plus or minus its uncertainty</source>
+        <translation>demi-vie en secondes, plus ou moins son incertitude</translation>
+    </message>
+    <message>
+        <source>title of the program</source>
+        <translation>titre du programme</translation>
+    </message>
+    <message>
+        <source>title of the rate axis</source>
+        <translation>titre de l&apos;axe du taux de comptage</translation>
+    </message>
+    <message>
+        <source>title of the time axis</source>
+        <translation>titre de l&apos;axe du temps</translation>
+    </message>
+    <message>
+        <source>value on the time axis, in seconds</source>
+        <translation>valeur sur l&apos;axe du temps, en secondes</translation>
+    </message>
+    <message>
+        <source>value on the rate axis, in counts/s</source>
+        <translation>valeur sur l&apos;axe du taux de comptage, en coups/s</translation>
+    </message>
+    <message>
+        <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
+        <translation>lecture sous la souris : l&apos;équation de la courbe ajustée ou la valeur lue sur un axe</translation>
+    </message>
+    <message>
+        <source>decay graph</source>
+        <translation>graphique de la décroissance radioactive</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>aucun point pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>1 point du taux de comptage en fonction du temps, le dernier %1 coups/s à %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>
+            <numerusform>%n point du taux de comptage en fonction du temps, le dernier %1 coups/s à %2 s</numerusform>
+            <numerusform>%n points du taux de comptage en fonction du temps, le dernier %1 coups/s à %2 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; fitted half-life %1 s</source>
+        <translation> ; demi-vie ajustée %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Check Data !!</source>
+        <translation>Vérifiez les données !!</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>ISOTOPE</source>
+        <translation>ISOTOPE</translation>
+    </message>
+    <message>
+        <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
+        <translation>  COMPTEUR</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>LANCER</translation>
+    </message>
+    <message>
+        <source>EMPTY COUNTER</source>
+        <translation>REMISE À ZÉRO</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>ARRÊTER</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>AJUSTER</translation>
+    </message>
+    <message>
+        <source>t 1/2   [s]</source>
+        <translation>t 1/2   [s]</translation>
+    </message>
+    <message>
+        <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
+        <translation>      Relevé</translation>
+    </message>
+    <message>
+        <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
+        <translation>  t [s]    coups</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>counts/s</source>
+        <translation>coups/s</translation>
+    </message>
+    <message>
+        <source>Select an isotope !</source>
+        <translation>Choisissez un isotope !</translation>
+    </message>
+    <message>
+        <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
+        <translation>  s</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AccessibleDescriptions</name>
+    <message>
+        <source>isotope of the sample</source>
+        <translation>isotopo del campione</translation>
+    </message>
+    <message>
+        <source>report: the closing time in seconds and the counts of each counting interval</source>
+        <translation>registro: istante di chiusura in secondi e conteggi di ogni intervallo di conteggio</translation>
+    </message>
+    <message>
+        <source>column header of the report: time in seconds and counts</source>
+        <translation>intestazione del registro: tempo in secondi e conteggi</translation>
+    </message>
+    <message>
+        <source>elapsed time in whole seconds</source>
+        <translation>tempo trascorso in secondi interi</translation>
+    </message>
+    <message>
+        <source>counts in the open counting interval</source>
+        <translation>conteggi nell&apos;intervallo di conteggio aperto</translation>
+    </message>
+    <message>
+        <source>half-life in seconds, plus or minus its uncertainty</source>
+        <translation>tempo di dimezzamento in secondi, più o meno la sua incertezza</translation>
+    </message>
+    <message>
+        <source>title of the program</source>
+        <translation>titolo del programma</translation>
+    </message>
+    <message>
+        <source>title of the rate axis</source>
+        <translation>titolo dell&apos;asse della frequenza di conteggio</translation>
+    </message>
+    <message>
+        <source>title of the time axis</source>
+        <translation>titolo dell&apos;asse del tempo</translation>
+    </message>
+    <message>
+        <source>value on the time axis, in seconds</source>
+        <translation>valore sull&apos;asse del tempo, in secondi</translation>
+    </message>
+    <message>
+        <source>value on the rate axis, in counts/s</source>
+        <translation>valore sull&apos;asse della frequenza di conteggio, in conteggi/s</translation>
+    </message>
+    <message>
+        <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
+        <translation>lettura sotto il mouse: l&apos;equazione della curva interpolante o il valore letto su un asse</translation>
+    </message>
+    <message>
+        <source>decay graph</source>
+        <translation>grafico del decadimento</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>ancora nessun punto</translation>
+    </message>
+    <message>
+        <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>1 punto di frequenza di conteggio in funzione del tempo, l&apos;ultimo %1 conteggi/s a %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>
+            <numerusform>%n punto di frequenza di conteggio in funzione del tempo, l&apos;ultimo %1 conteggi/s a %2 s</numerusform>
+            <numerusform>%n punti di frequenza di conteggio in funzione del tempo, l&apos;ultimo %1 conteggi/s a %2 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; fitted half-life %1 s</source>
+        <translation>; tempo di dimezzamento interpolato %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Check Data !!</source>
+        <translation>Controlla i dati!!</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ESCI</translation>
+    </message>
+    <message>
+        <source>ISOTOPE</source>
+        <translation>ISOTOPO</translation>
+    </message>
+    <message>
+        <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
+        <translation>  CONTATORE</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>AVVIA</translation>
+    </message>
+    <message>
+        <source>EMPTY COUNTER</source>
+        <translation>AZZERA</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>TERMINA</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>ADATTA</translation>
+    </message>
+    <message>
+        <source>t 1/2   [s]</source>
+        <translation>t 1/2   [s]</translation>
+    </message>
+    <message>
+        <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
+        <translation>      Registro</translation>
+    </message>
+    <message>
+        <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
+        <translation>  t [s]    conteggi</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>counts/s</source>
+        <translation>conteggi/s</translation>
+    </message>
+    <message>
+        <source>Select an isotope !</source>
+        <translation>Scegli un isotopo!</translation>
+    </message>
+    <message>
+        <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
+        <translation>  s</translation>
+    </message>
+</context>
+</TS>

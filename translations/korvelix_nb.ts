@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name>AccessibleDescriptions</name>
+    <message>
+        <source>isotope of the sample</source>
+        <translation>isotopen i prøven</translation>
+    </message>
+    <message>
+        <source>report: the closing time in seconds and the counts of each counting interval</source>
+        <translation>logg: sluttid i sekunder og antall tellinger i hvert telleintervall</translation>
+    </message>
+    <message>
+        <source>column header of the report: time in seconds and counts</source>
+        <translation>kolonneoverskrift i loggen: tid i sekunder og tellinger</translation>
+    </message>
+    <message>
+        <source>elapsed time in whole seconds</source>
+        <translation>medgått tid i hele sekunder</translation>
+    </message>
+    <message>
+        <source>counts in the open counting interval</source>
+        <translation>tellinger i det åpne telleintervallet</translation>
+    </message>
+    <message>
+        <source>half-life in seconds, plus or minus its uncertainty</source>
+        <translation>halveringstid i sekunder, pluss minus usikkerheten</translation>
+    </message>
+    <message>
+        <source>title of the program</source>
+        <translation>programmets tittel</translation>
+    </message>
+    <message>
+        <source>title of the rate axis</source>
+        <translation>tittel på tellerateaksen</translation>
+    </message>
+    <message>
+        <source>title of the time axis</source>
+        <translation>tittel på tidsaksen</translation>
+    </message>
+    <message>
+        <source>value on the time axis, in seconds</source>
+        <translation>verdi på tidsaksen, i sekunder</translation>
+    </message>
+    <message>
+        <source>value on the rate axis, in counts/s</source>
+        <translation>verdi på tellerateaksen, i tellinger/s</translation>
+    </message>
+    <message>
+        <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
+        <translation>avlesning under musepekeren: likningen for den tilpassede kurven eller verdien lest av på en akse</translation>
+    </message>
+    <message>
+        <source>decay graph</source>
+        <translation>henfallsgraf</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>ingen punkter ennå</translation>
+    </message>
+    <message>
+        <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>1 punkt av tellerate mot tid, det siste %1 tellinger/s ved %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>
+            <numerusform>%n punkt av tellerate mot tid, det siste %1 tellinger/s ved %2 s</numerusform>
+            <numerusform>%n punkter av tellerate mot tid, det siste %1 tellinger/s ved %2 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; fitted half-life %1 s</source>
+        <translation>; tilpasset halveringstid %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Check Data !!</source>
+        <translation>Kontroller dataene!!</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>AVSLUTT</translation>
+    </message>
+    <message>
+        <source>ISOTOPE</source>
+        <translation>ISOTOP</translation>
+    </message>
+    <message>
+        <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
+        <translation>  TELLER</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>EMPTY COUNTER</source>
+        <translation>TØM TELLER</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>TILPASS</translation>
+    </message>
+    <message>
+        <source>t 1/2   [s]</source>
+        <translation>t 1/2   [s]</translation>
+    </message>
+    <message>
+        <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
+        <translation>      Logg</translation>
+    </message>
+    <message>
+        <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
+        <translation>  t [s]    tellinger</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>counts/s</source>
+        <translation>tellinger/s</translation>
+    </message>
+    <message>
+        <source>Select an isotope !</source>
+        <translation>Velg en isotop!</translation>
+    </message>
+    <message>
+        <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
+        <translation>  s</translation>
+    </message>
+</context>
+</TS>

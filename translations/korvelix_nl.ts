@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>AccessibleDescriptions</name>
+    <message>
+        <source>isotope of the sample</source>
+        <translation>isotoop van de bron</translation>
+    </message>
+    <message>
+        <source>report: the closing time in seconds and the counts of each counting interval</source>
+        <translation>metingen: eindtijd in seconden en aantal pulsen van elk telinterval</translation>
+    </message>
+    <message>
+        <source>column header of the report: time in seconds and counts</source>
+        <translation>kolomkop van de metingen: tijd in seconden en pulsen</translation>
+    </message>
+    <message>
+        <source>elapsed time in whole seconds</source>
+        <translation>verstreken tijd in hele seconden</translation>
+    </message>
+    <message>
+        <source>counts in the open counting interval</source>
+        <translation>pulsen in het lopende telinterval</translation>
+    </message>
+    <message>
+        <source>half-life in seconds, plus or minus its uncertainty</source>
+        <translation>halveringstijd in seconden, plus of min de onzekerheid</translation>
+    </message>
+    <message>
+        <source>title of the program</source>
+        <translation>titel van het programma</translation>
+    </message>
+    <message>
+        <source>title of the rate axis</source>
+        <translation>titel van de telsnelheidsas</translation>
+    </message>
+    <message>
+        <source>title of the time axis</source>
+        <translation>titel van de tijdas</translation>
+    </message>
+    <message>
+        <source>value on the time axis, in seconds</source>
+        <translation>waarde op de tijdas, in seconden</translation>
+    </message>
+    <message>
+        <source>value on the rate axis, in counts/s</source>
+        <translation>waarde op de telsnelheidsas, in pulsen/s</translation>
+    </message>
+    <message>
+        <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
+        <translation>aflezing onder de muis: de vergelijking van de gefitte kromme of de waarde afgelezen op een as</translation>
+    </message>
+    <message>
+        <source>decay graph</source>
+        <translation>vervalgrafiek</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>nog geen meetpunten</translation>
+    </message>
+    <message>
+        <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>1 meetpunt van de telsnelheid tegen de tijd, het laatste %1 pulsen/s bij %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>
+            <numerusform>%n meetpunt van de telsnelheid tegen de tijd, het laatste %1 pulsen/s bij %2 s</numerusform>
+            <numerusform>%n meetpunten van de telsnelheid tegen de tijd, het laatste %1 pulsen/s bij %2 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; fitted half-life %1 s</source>
+        <translation>; gefitte halveringstijd %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Check Data !!</source>
+        <translation>Controleer de meetwaarden!!</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>AFSLUITEN</translation>
+    </message>
+    <message>
+        <source>ISOTOPE</source>
+        <translation>ISOTOOP</translation>
+    </message>
+    <message>
+        <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
+        <translation>  TELLER</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>EMPTY COUNTER</source>
+        <translation>TELLER OP NUL</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>FIT</translation>
+    </message>
+    <message>
+        <source>t 1/2   [s]</source>
+        <translation>t 1/2   [s]</translation>
+    </message>
+    <message>
+        <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
+        <translation>      Metingen</translation>
+    </message>
+    <message>
+        <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
+        <translation>  t [s]    pulsen</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>counts/s</source>
+        <translation>pulsen/s</translation>
+    </message>
+    <message>
+        <source>Select an isotope !</source>
+        <translation>Kies een isotoop!</translation>
+    </message>
+    <message>
+        <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
+        <translation>  s</translation>
+    </message>
+</context>
+</TS>

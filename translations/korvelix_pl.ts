@@ -1,0 +1,146 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AccessibleDescriptions</name>
+    <message>
+        <source>isotope of the sample</source>
+        <translation>izotop próbki</translation>
+    </message>
+    <message>
+        <source>report: the closing time in seconds and the counts of each counting interval</source>
+        <translation>pomiary: chwila zamknięcia w sekundach i liczba zliczeń każdego przedziału zliczania</translation>
+    </message>
+    <message>
+        <source>column header of the report: time in seconds and counts</source>
+        <translation>nagłówek pomiarów: czas w sekundach i zliczenia</translation>
+    </message>
+    <message>
+        <source>elapsed time in whole seconds</source>
+        <translation>czas, który upłynął, w pełnych sekundach</translation>
+    </message>
+    <message>
+        <source>counts in the open counting interval</source>
+        <translation>zliczenia w bieżącym przedziale zliczania</translation>
+    </message>
+    <message>
+        <source>half-life in seconds, plus or minus its uncertainty</source>
+        <translation>czas połowicznego rozpadu w sekundach, plus minus jego niepewność</translation>
+    </message>
+    <message>
+        <source>title of the program</source>
+        <translation>tytuł programu</translation>
+    </message>
+    <message>
+        <source>title of the rate axis</source>
+        <translation>tytuł osi częstości zliczeń</translation>
+    </message>
+    <message>
+        <source>title of the time axis</source>
+        <translation>tytuł osi czasu</translation>
+    </message>
+    <message>
+        <source>value on the time axis, in seconds</source>
+        <translation>wartość na osi czasu, w sekundach</translation>
+    </message>
+    <message>
+        <source>value on the rate axis, in counts/s</source>
+        <translation>wartość na osi częstości zliczeń, w zliczeniach/s</translation>
+    </message>
+    <message>
+        <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
+        <translation>odczyt pod kursorem: równanie dopasowanej krzywej lub wartość odczytana z osi</translation>
+    </message>
+    <message>
+        <source>decay graph</source>
+        <translation>wykres rozpadu</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>jeszcze brak punktów</translation>
+    </message>
+    <message>
+        <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>1 punkt częstości zliczeń w funkcji czasu, ostatni %1 zliczeń/s w chwili %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>
+            <numerusform>%n punkt częstości zliczeń w funkcji czasu, ostatni %1 zliczeń/s w chwili %2 s</numerusform>
+            <numerusform>%n punkty częstości zliczeń w funkcji czasu, ostatni %1 zliczeń/s w chwili %2 s</numerusform>
+            <numerusform>%n punktów częstości zliczeń w funkcji czasu, ostatni %1 zliczeń/s w chwili %2 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; fitted half-life %1 s</source>
+        <translation>; dopasowany czas połowicznego rozpadu %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Check Data !!</source>
+        <translation>Sprawdź dane!!</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ZAKOŃCZ</translation>
+    </message>
+    <message>
+        <source>ISOTOPE</source>
+        <translation>IZOTOP</translation>
+    </message>
+    <message>
+        <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
+        <translation>  LICZNIK</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>EMPTY COUNTER</source>
+        <translation>ZERUJ LICZNIK</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>DOPASUJ</translation>
+    </message>
+    <message>
+        <source>t 1/2   [s]</source>
+        <translation>t 1/2   [s]</translation>
+    </message>
+    <message>
+        <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
+        <translation>      Pomiary</translation>
+    </message>
+    <message>
+        <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
+        <translation>  t [s]    zliczenia</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>counts/s</source>
+        <translation>zliczenia/s</translation>
+    </message>
+    <message>
+        <source>Select an isotope !</source>
+        <translation>Wybierz izotop!</translation>
+    </message>
+    <message>
+        <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
+        <translation>  s</translation>
+    </message>
+</context>
+</TS>

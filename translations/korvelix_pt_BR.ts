@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AccessibleDescriptions</name>
+    <message>
+        <source>isotope of the sample</source>
+        <translation>isótopo da amostra</translation>
+    </message>
+    <message>
+        <source>report: the closing time in seconds and the counts of each counting interval</source>
+        <translation>registro: instante de fechamento em segundos e contagens de cada intervalo de contagem</translation>
+    </message>
+    <message>
+        <source>column header of the report: time in seconds and counts</source>
+        <translation>cabeçalho do registro: tempo em segundos e contagens</translation>
+    </message>
+    <message>
+        <source>elapsed time in whole seconds</source>
+        <translation>tempo decorrido em segundos inteiros</translation>
+    </message>
+    <message>
+        <source>counts in the open counting interval</source>
+        <translation>contagens no intervalo de contagem aberto</translation>
+    </message>
+    <message>
+        <source>half-life in seconds, plus or minus its uncertainty</source>
+        <translation>meia-vida em segundos, mais ou menos sua incerteza</translation>
+    </message>
+    <message>
+        <source>title of the program</source>
+        <translation>título do programa</translation>
+    </message>
+    <message>
+        <source>title of the rate axis</source>
+        <translation>título do eixo da taxa de contagem</translation>
+    </message>
+    <message>
+        <source>title of the time axis</source>
+        <translation>título do eixo do tempo</translation>
+    </message>
+    <message>
+        <source>value on the time axis, in seconds</source>
+        <translation>valor no eixo do tempo, em segundos</translation>
+    </message>
+    <message>
+        <source>value on the rate axis, in counts/s</source>
+        <translation>valor no eixo da taxa de contagem, em contagens/s</translation>
+    </message>
+    <message>
+        <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
+        <translation>leitura sob o mouse: a equação da curva ajustada ou o valor lido em um eixo</translation>
+    </message>
+    <message>
+        <source>decay graph</source>
+        <translation>gráfico do decaimento</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>ainda nenhum ponto</translation>
+    </message>
+    <message>
+        <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>1 ponto de taxa de contagem em função do tempo, o último %1 contagens/s em %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
+        <translation>
+            <numerusform>%n ponto de taxa de contagem em função do tempo, o último %1 contagens/s em %2 s</numerusform>
+            <numerusform>%n pontos de taxa de contagem em função do tempo, o último %1 contagens/s em %2 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; fitted half-life %1 s</source>
+        <translation>; meia-vida ajustada %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Check Data !!</source>
+        <translation>Verifique os dados!!</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SAIR</translation>
+    </message>
+    <message>
+        <source>ISOTOPE</source>
+        <translation>ISÓTOPO</translation>
+    </message>
+    <message>
+        <source>  COUNTER</source>
+        <extracomment>The leading spaces place the caption over the counter; keep them.</extracomment>
+        <translation>  CONTADOR</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIAR</translation>
+    </message>
+    <message>
+        <source>EMPTY COUNTER</source>
+        <translation>ZERAR</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>AJUSTAR</translation>
+    </message>
+    <message>
+        <source>t 1/2   [s]</source>
+        <translation>t 1/2   [s]</translation>
+    </message>
+    <message>
+        <source>      Report</source>
+        <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
+        <translation>      Registro</translation>
+    </message>
+    <message>
+        <source>  t [s]    counts</source>
+        <extracomment>Column headers over the report&apos;s lines: the closing time and the interval&apos;s counts, each over its column.</extracomment>
+        <translation>  t [s]   contagens</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>counts/s</source>
+        <translation>cont./s</translation>
+    </message>
+    <message>
+        <source>Select an isotope !</source>
+        <translation>Selecione um isótopo!</translation>
+    </message>
+    <message>
+        <source>  s</source>
+        <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
+        <translation>  s</translation>
+    </message>
+</context>
+</TS>

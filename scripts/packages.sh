@@ -1,5 +1,8 @@
 # The Debian packages the program is built with, and those its tests also need.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
+BUILD_PACKAGES=(
+    g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
+    cmark-gfm                                    # docs/: the teacher's guide and worksheet as HTML
+)
 TEST_PACKAGES=(
     xvfb xauth                                   # the screen-reader and desktop tests, the start-up benchmark
     desktop-file-utils dpkg-dev libxml2-utils    # the package test: desktop-file-validate, dpkg-deb, xmllint

@@ -40,7 +40,11 @@ int main(int argc, char* argv[])
         }
         std::cout << path.toStdString() << ": " << drawn.image.width() << " x "
                   << drawn.image.height() << ", " << drawn.intervals << " points, t 1/2 = "
-                  << (drawn.result.isEmpty() ? "(no fit)" : drawn.result.toStdString()) << " s\n";
+                  << (drawn.result.isEmpty() ? "(no fit)" : drawn.result.toStdString()) << " s\n"
+                  << "    first report line \"" << drawn.firstReportLine.toStdString() << "\"\n"
+                  << "    graph: " << drawn.graphDescription.toStdString() << '\n';
+        if (!drawn.readout.isEmpty())
+            std::cout << "    readout: " << drawn.readout.toStdString() << '\n';
     }
     return 0;
 }

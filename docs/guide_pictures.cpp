@@ -1,7 +1,9 @@
 #include "guide_pictures.h"
 
+#include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/panel.h"
+#include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 #include "shared/whole_experiment.h"
 
@@ -61,6 +63,9 @@ DrawnPicture drawGuidePicture(const GuidePicture& picture, WholeExperiment& expe
     DrawnPicture drawn;
     drawn.intervals = result.intervals;
     drawn.result = result.fitted ? form.Label5->text() : QString();
+    drawn.firstReportLine = form.Combo2->itemText(0);
+    drawn.graphDescription = form.Picture1->accessibleDescription();
+    drawn.readout = form.Label10->isVisible() ? form.Label10->text() : QString();
     drawn.image = picture.crop == Crop::Panel ? form.grab(form.Frame1->geometry()).toImage()
                                               : form.grab().toImage();
     form.Picture1_MouseUp(1, 0, 0, 0);

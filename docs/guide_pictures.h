@@ -30,6 +30,9 @@ struct DrawnPicture {
     QImage image;
     int intervals = 0; // closed intervals, each a point with its bar
     QString result; // the half-life as the window shows it, or empty if FIT failed
+    QString firstReportLine; // the report's first line, as its list holds it
+    QString graphDescription; // the graph put into words, as a screen reader finds it
+    QString readout; // the readout's text while the mouse button is held, if it is
 };
 
 // Runs the picture's experiment on `experiment`'s window, shown on the

@@ -1,10 +1,14 @@
 // How well the fitted half-life finds the nominal one: for each isotope,
-// many whole experiments through the real handlers (the counter emptied
-// every 20 simulated seconds for three half-lives, then FINISH and FIT), and
-// the mean, spread and coverage of what FIT shows.
+// many whole experiments through the real handlers (by default the counter
+// emptied every 20 simulated seconds for three half-lives, then FINISH and
+// FIT), and the mean, spread and coverage of what FIT shows.
 //
-//   half_life_statistics [--runs N] [--seed S] [--no-header | --header-only] [row ...]
+//   half_life_statistics [--runs N] [--seed S] [--every SECONDS] [--half-lives M]
+//                        [--no-header | --header-only] [row ...]
 //   half_life_statistics --list-rows    (each isotope's row and half-life, in list order)
+//   half_life_statistics --each [--runs N] [--seed S] [--every SECONDS] [--half-lives M] row
+//       (each run's seed and result as the window shows it, one line a run, as
+//       a class's groups would write them on the board)
 #include "app/isotope_table.h"
 #include "shared/whole_experiment.h"
 
@@ -18,6 +22,13 @@
 
 namespace {
 
+// How a group counts: the counter emptied every `every` simulated seconds,
+// FINISH after `halfLives` half-lives.
+struct CountingPlan {
+    int every = 20;
+    double halfLives = 3;
+};
+
 struct Statistics {
     int runs = 0;
     int failedFits = 0;
@@ -26,24 +37,31 @@ struct Statistics {
     double spread = 0; // standard deviation of the fitted half-lives
     double meanSigma = 0; // mean of the uncertainty FIT shows
     double coverage = 0; // share of runs whose T +- sigma holds the nominal value
+    double doubleCoverage = 0; // the same for T +- 2 sigma
+    double meanIntervals = 0; // closed intervals a fit used, on average
 };
 
-Statistics measure(WholeExperiment& experiment, int row, int runs, std::uint32_t seed)
+Statistics measure(
+    WholeExperiment& experiment, int row, int runs, std::uint32_t seed, CountingPlan plan)
 {
     const double nominal = IsotopeTable[row].HalfLife;
     std::vector<double> fitted;
     double sigmas = 0;
-    int covered = 0;
+    int covered = 0, coveredTwice = 0;
+    long intervals = 0;
     Statistics statistics;
     for (int run = 0; run < runs; ++run) {
-        const ExperimentResult result = experiment.run(row, seed + static_cast<std::uint32_t>(run));
+        const ExperimentResult result = experiment.run(
+            row, seed + static_cast<std::uint32_t>(run), plan.every, plan.halfLives);
         if (!result.fitted) {
             ++statistics.failedFits;
             continue;
         }
         fitted.push_back(result.fittedHalfLife);
         sigmas += result.shownSigma;
+        intervals += result.intervals;
         covered += std::fabs(result.fittedHalfLife - nominal) <= result.shownSigma;
+        coveredTwice += std::fabs(result.fittedHalfLife - nominal) <= 2 * result.shownSigma;
     }
     const double n = static_cast<double>(fitted.size());
     statistics.runs = static_cast<int>(fitted.size());
@@ -56,7 +74,29 @@ Statistics measure(WholeExperiment& experiment, int row, int runs, std::uint32_t
     statistics.standardError = statistics.spread / std::sqrt(n);
     statistics.meanSigma = sigmas / n;
     statistics.coverage = covered / n;
+    statistics.doubleCoverage = coveredTwice / n;
+    statistics.meanIntervals = static_cast<double>(intervals) / n;
     return statistics;
+}
+
+// One line a run: its seed, its points, what FIT shows, and whether the
+// shown interval holds the nominal half-life.
+int listEachRun(int row, int runs, std::uint32_t seed, CountingPlan plan)
+{
+    WholeExperiment experiment;
+    const double nominal = IsotopeTable[row].HalfLife;
+    for (int run = 0; run < runs; ++run) {
+        const std::uint32_t runSeed = seed + static_cast<std::uint32_t>(run);
+        const ExperimentResult result = experiment.run(row, runSeed, plan.every, plan.halfLives);
+        if (!result.fitted) {
+            std::printf("%u %d Check Data !!\n", runSeed, result.intervals);
+            continue;
+        }
+        const bool holds = std::fabs(result.fittedHalfLife - nominal) <= result.shownSigma;
+        std::printf("%u %d %.1f +- %.1f %s\n", runSeed, result.intervals, result.shownHalfLife,
+            result.shownSigma, holds ? "holds" : "misses");
+    }
+    return 0;
 }
 
 int isotopeCount()
@@ -78,18 +118,26 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     int runs = 1000;
     std::uint32_t seed = 20261217;
+    CountingPlan plan;
     bool header = true;
     bool rowsToo = true;
+    bool each = false;
     std::vector<int> rows;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
             runs = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc)
             seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 0));
+        else if (!std::strcmp(argv[i], "--every") && i + 1 < argc)
+            plan.every = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--half-lives") && i + 1 < argc)
+            plan.halfLives = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--no-header"))
             header = false;
         else if (!std::strcmp(argv[i], "--header-only"))
             rowsToo = false;
+        else if (!std::strcmp(argv[i], "--each"))
+            each = true;
         else if (!std::strcmp(argv[i], "--list-rows"))
             return listRows();
         else if (const int row = std::atoi(argv[i]); row >= 0 && row < isotopeCount())
@@ -97,24 +145,37 @@ int main(int argc, char* argv[])
         else
             return std::fprintf(stderr, "no isotope in row %s\n", argv[i]), 2;
     }
+    // A plan empties the counter now and then and runs for some time.
+    if (plan.every < 1 || plan.halfLives <= 0)
+        return std::fprintf(
+                   stderr, "a plan empties every 1 s or more, for more than 0 half-lives\n"),
+               2;
+    if (each)
+        return rows.size() == 1 ? listEachRun(rows[0], runs, seed, plan)
+                                : (std::fprintf(stderr, "--each lists the runs of one row\n"), 2);
     if (rows.empty())
         for (int row = 0; row < isotopeCount(); ++row)
             rows.push_back(row);
 
-    if (header)
-        std::printf("%-8s %8s %9s %8s %9s %8s %9s %9s %6s\n", "isotope", "nominal", "mean fit",
-            "std err", "rel bias", "sd", "mean +-", "coverage", "runs");
+    if (header) {
+        std::printf(
+            "counter emptied every %d s, FINISH after %g half-lives\n", plan.every, plan.halfLives);
+        std::printf("%-8s %8s %9s %8s %9s %8s %9s %9s %9s %6s %6s\n", "isotope", "nominal",
+            "mean fit", "std err", "rel bias", "sd", "mean +-", "coverage", "2x +-", "points",
+            "runs");
+    }
     if (!rowsToo)
         return 0;
     WholeExperiment experiment;
     for (int row : rows) {
         // Each isotope its own seeds, so that a row can be run on its own.
-        const Statistics s
-            = measure(experiment, row, runs, seed + 100000u * static_cast<std::uint32_t>(row));
+        const Statistics s = measure(
+            experiment, row, runs, seed + 100000u * static_cast<std::uint32_t>(row), plan);
         const double nominal = IsotopeTable[row].HalfLife;
-        std::printf("%-8s %8.1f %9.2f %8.2f %8.2f%% %8.2f %9.2f %8.1f%% %6d%s\n",
+        std::printf("%-8s %8.1f %9.2f %8.2f %8.2f%% %8.2f %9.2f %8.1f%% %8.1f%% %6.0f %6d%s\n",
             std::string(IsotopeTable[row].listText).c_str(), nominal, s.mean, s.standardError,
-            100 * (s.mean - nominal) / nominal, s.spread, s.meanSigma, 100 * s.coverage, s.runs,
+            100 * (s.mean - nominal) / nominal, s.spread, s.meanSigma, 100 * s.coverage,
+            100 * s.doubleCoverage, s.meanIntervals, s.runs,
             s.failedFits ? (" (" + std::to_string(s.failedFits) + " fits failed)").c_str() : "");
         std::fflush(stdout);
     }

@@ -59,6 +59,9 @@ metainfo_rel=share/metainfo/$app_id.metainfo.xml
 manual_rel=share/man/man1/korvelix.1.gz
 copyright_rel=share/doc/korvelix/copyright
 changelog_rel=share/doc/korvelix/changelog.gz
+guide_rel=share/korvelix/teachers-guide.html
+worksheet_rel=share/korvelix/worksheet.html
+guide_link_rel=share/doc/korvelix/teachers-guide.html
 
 # The value of KEY in the [Desktop Entry] group of a desktop file.
 desktop_key() {
@@ -72,6 +75,34 @@ check_files() {
     check "$where: $icon_rel is present" test -s "$root/$icon_rel"
     check "$where: $metainfo_rel is present" test -s "$root/$metainfo_rel"
     check "$where: $manual_rel is present" test -s "$root/$manual_rel"
+    check "$where: $guide_rel is present" test -s "$root/$guide_rel"
+    check "$where: $worksheet_rel is present" test -s "$root/$worksheet_rel"
+}
+
+# The files a page names in its src and href attributes, except links off the
+# machine and within the page.
+page_references() {
+    grep -oE '(src|href)="[^"#]+' "$1" | sed -E 's/^(src|href)="//' | grep -vE '^[a-z]+:' | sort -u
+}
+
+# The guide's pages open offline: everything they show or link to is a file
+# beside them, and nothing is fetched from elsewhere.
+check_guide() {
+    local root=$1 where=$2 page reference
+    for page in "$guide_rel" "$worksheet_rel"; do
+        check "$where: $page shows nothing from off the machine" \
+            bash -c '! grep -qE "src=\"[a-z]+:" "$1"' _ "$root/$page"
+        while read -r reference; do
+            check "$where: $page names $reference, which is there" \
+                test -s "$root/$(dirname "$page")/$reference"
+        done < <(page_references "$root/$page")
+    done
+    check "$where: every link within the guide leads to a heading" bash -c '
+        for anchor in $(grep -oE "href=\"#[^\"]+" "$1" | cut -d# -f2 | sort -u); do
+            grep -qF "id=\"$anchor\"" "$1" || { echo "no heading #$anchor" >&2; exit 1; }
+        done' _ "$root/$guide_rel"
+    check "$where: the guide shows pictures" grep -q '<img src="pictures/' "$root/$guide_rel"
+    check "$where: the guide links to the worksheet" grep -q 'href="worksheet.html' "$root/$guide_rel"
 }
 
 echo "# install tree"
@@ -80,6 +111,7 @@ cmake --install "$build_dir" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
     { cat "$scratch/install.log"; die "cmake --install $build_dir"; }
 echo "ok   - cmake --install into a scratch prefix"
 check_files "$prefix" "install"
+check_guide "$prefix" "install"
 
 entry=$prefix/$desktop_rel
 # desktop-file-validate exits with success on hints such as two main
@@ -94,6 +126,13 @@ icon_name=$(desktop_key "$entry" Icon)
 check "Exec '$exec_cmd' names the installed program" test -x "$prefix/bin/${exec_cmd%% *}"
 check "Icon '$icon_name' names the installed icon" \
     test -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg"
+# The launcher's menu opens the guide where the package puts it.
+check "the entry offers the action \"Teacher's guide\"" \
+    test "$(sed -n '/^\[Desktop Action teachers-guide\]/,/^\[/{s/^Name=//p}' "$entry")" \
+    = "Teacher's guide"
+guide_exec=$(sed -n '/^\[Desktop Action teachers-guide\]/,/^\[/{s/^Exec=//p}' "$entry")
+check "the guide's action opens /usr/$guide_rel with xdg-open" \
+    test "$guide_exec" = "xdg-open /usr/$guide_rel"
 
 # The metainfo is what a software centre lists; --strict fails on any error,
 # warning or remark, and no pedantic note is accepted either.
@@ -175,6 +214,8 @@ check "Description is set" test -n "$(field Description)"
 # Qt's own catalogue translates the message boxes' buttons and edit menus.
 check "Recommends holds qt6-translations-l10n" \
     bash -c 'grep -qE "(^|[ ,])qt6-translations-l10n([ (,]|$)" <<<"$1"' _ "$(field Recommends)"
+check "Recommends xdg-utils, which opens the guide from the launcher" \
+    bash -c 'grep -qE "(^|[ ,])xdg-utils([ (,]|$)" <<<"$1"' _ "$(field Recommends)"
 check "Depends names a Qt 6 library package" \
     bash -c 'grep -qE "(^|[ ,])libqt6(widgets|gui|core)6([ (,]|$)" <<<"$1"' _ "$depends"
 
@@ -193,6 +234,11 @@ for lang in $languages; do
     check "package: the program holds the catalogue korvelix_$lang.qm" \
         bash -c 'strings -e b "$1" | grep -qx "$2"' _ "$root/usr/$bin_rel" "korvelix_$lang.qm"
 done
+check_guide "$root/usr" "package"
+check "package: the guide's action opens a packaged file" test -s "$root${guide_exec#xdg-open }"
+check "package: $guide_link_rel links to the guide" \
+    test "$(readlink "$root/usr/$guide_link_rel")" = "../../korvelix/teachers-guide.html"
+check "package: the guide is the installed one" cmp -s "$prefix/$guide_rel" "$root/usr/$guide_rel"
 
 # Debian's own checker, as an archive would run it; as root it warns about
 # that on its standard error, which is not about the package.
@@ -204,8 +250,13 @@ check "lintian finds no error and no warning" test $lintian_status -eq 0
 # Anything else in the package would be something installed by accident
 # (a test, a library, a header), and a writable directory would be a hole in
 # every system the package lands on.
+# The guide's pages and whatever they name, relative to the guide's folder.
+guide_files=$(for page in "$guide_rel" "$worksheet_rel"; do
+    page_references "$root/usr/$page" | sed "s|^|$(dirname "$page")/|"
+done | grep -vxF -e "$guide_rel" -e "$worksheet_rel")
 expected=$(printf './usr/%s\n' "$bin_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$manual_rel" \
-    "$copyright_rel" "$changelog_rel" | sort)
+    "$copyright_rel" "$changelog_rel" "$guide_rel" "$worksheet_rel" "$guide_link_rel" \
+    $guide_files | sort -u)
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 check "package holds exactly the expected files" \
     bash -c 'diff <(echo "$1") <(echo "$2") >&2' _ "$expected" "$packaged"

@@ -63,6 +63,7 @@ public:
     {
         m_moments.clear();
         m_requestsTaken.clear();
+        m_layoutRequests = 0;
     }
 
     std::vector<Clock::time_point> moments(const QWidget* widget) const
@@ -71,6 +72,7 @@ public:
         return found == m_moments.end() ? std::vector<Clock::time_point>() : found->second;
     }
     const std::vector<Clock::time_point>& requestsTaken() const { return m_requestsTaken; }
+    int layoutRequests() const { return m_layoutRequests; }
     QString paintedText(const QLabel* label) const { return m_texts.value(label); }
 
     // The widgets painted since the moments were forgotten, besides `expected`.
@@ -91,6 +93,8 @@ protected:
         // filters have let through.
         if (event->type() == QEvent::UpdateRequest && watched == m_window)
             m_requestsTaken.push_back(Clock::now());
+        if (event->type() == QEvent::LayoutRequest)
+            ++m_layoutRequests;
         if (event->type() == QEvent::Paint) {
             auto* widget = static_cast<QWidget*>(watched);
             m_moments[widget].push_back(Clock::now());
@@ -104,6 +108,7 @@ private:
     const QWidget* m_window;
     std::map<const QWidget*, std::vector<Clock::time_point>> m_moments;
     std::vector<Clock::time_point> m_requestsTaken;
+    int m_layoutRequests = 0;
     QHash<const QLabel*, QString> m_texts;
 };
 
@@ -183,6 +188,7 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
     std::vector<Clock::time_point> counterPaints;
     std::vector<Clock::time_point> requestsTaken;
     QStringList otherWidgetsPainted;
+    int layoutRequests = 0;
     services->afterPump = [&] {
         ++ticks;
         if (ticks == TicksBeforeWatching) {
@@ -201,6 +207,7 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
             counterPaints = recorder.moments(window->Label4);
             requestsTaken = recorder.requestsTaken();
             otherWidgetsPainted = recorder.paintedBesides({window->Label4, window->Label2});
+            layoutRequests = recorder.layoutRequests();
             window->Command3_Click();
         }
     };
@@ -233,6 +240,9 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
     // The counter's label paints its own background; nothing behind or
     // beside it repaints.
     QVERIFY2(otherWidgetsPainted.isEmpty(), qPrintable(otherWidgetsPainted.join(", ")));
+    // Nor does a new text ask for a layout, an event of its own that would
+    // wake the event loop once more at each tick.
+    QCOMPARE(layoutRequests, 0);
 }
 
 void tst_FramePacedRepaints::newestTextsPaintedAtOnce_data()

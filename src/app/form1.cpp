@@ -156,6 +156,11 @@ void Form1::buildCounterFrame()
     placeInTwips(Label2, 120, 360, 1575, 495);
     Label4 = makeLabel(Frame2, QString(), arial(12, true), WindowBackground);
     placeInTwips(Label4, 120, 840, 1575, 375);
+    // The run sets these two texts up to a hundred times a second. A label
+    // whose size may change asks its parent to lay it out again each time,
+    // an event and a wake-up of the event loop; these keep their size.
+    Label2->setFixedSize(Label2->size());
+    Label4->setFixedSize(Label4->size());
     Command1 = makeButton(Frame2, tr("START"), false);
     placeInTwips(Command1, 120, 1440, 1575, 495);
     Command2 = makeButton(Frame2, tr("EMPTY COUNTER"), false);

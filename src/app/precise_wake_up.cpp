@@ -71,4 +71,5 @@ void PreciseWakeUp::expire()
         return; // set again between the expiry and this call
     m_deadline.reset();
     ++m_wakeUps;
+    emit wokeUp();
 }

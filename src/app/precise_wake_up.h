@@ -36,6 +36,10 @@ public:
     // How often it has woken the event loop.
     long wakeUps() const { return m_wakeUps; }
 
+signals:
+    // The moment has come; the loop is awake.
+    void wokeUp();
+
 private:
     void expire();
 

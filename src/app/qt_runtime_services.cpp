@@ -66,6 +66,8 @@ float QtRuntimeServices::RandomUniform()
 
 void QtRuntimeServices::ShowMessage(const std::string& text, MessageStyle style)
 {
+    // The box waits for the user, who reads the window's newest state beside it.
+    showPendingRepaints();
     QMessageBox box(style == MessageStyle::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
         QStringLiteral("KORVELIX"), QString::fromStdString(text), QMessageBox::Ok,
         QApplication::activeWindow());
@@ -87,4 +89,9 @@ ScreenSize QtRuntimeServices::screenPixels()
     // The primary screen, which need not be the one at the desktop's origin.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     return {screen.width(), screen.height(), screen.x(), screen.y()};
+}
+
+void QtRuntimeServices::showPendingRepaints()
+{
+    m_repaints.paintPendingNow();
 }

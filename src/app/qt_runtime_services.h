@@ -1,8 +1,10 @@
 // The run-time services on the desktop: Qt's event loop, the wall clock, a
-// Mersenne Twister, message boxes and the primary screen. Made after the
-// application object, whose event loop its waits use.
+// Mersenne Twister, message boxes and the primary screen; windows painted at
+// most once a frame of their screen. Made after the application object,
+// whose event loop its waits use.
 #pragma once
 
+#include "app/frame_paced_repaints.h"
 #include "app/precise_wake_up.h"
 #include "app/runtime_services.h"
 
@@ -18,12 +20,16 @@ public:
     void ShowMessage(const std::string& text, MessageStyle style) override;
     [[noreturn]] void EndProgram() override;
     ScreenSize screenPixels() override;
+    void showPendingRepaints() override;
 
     // What ends a wait that no event ends; set only while a wait blocks.
     const PreciseWakeUp& wakeUp() const { return m_wakeUp; }
+    // What holds each window's repaints to the frames of its screen.
+    const FramePacedRepaints& repaints() const { return m_repaints; }
 
 private:
     PreciseWakeUp m_wakeUp;
+    FramePacedRepaints m_repaints;
     float m_lastReading = 0; // of the clock, where a wait counts from
     std::mt19937 m_generator{std::mt19937::default_seed};
 };

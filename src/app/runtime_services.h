@@ -45,4 +45,7 @@ public:
     [[noreturn]] virtual void EndProgram() = 0;
     // The whole of the screen the window opens on, in pixels.
     virtual ScreenSize screenPixels() = 0;
+    // Puts on the screen at once whatever the windows have still to paint;
+    // services that paint each change as it comes have nothing to do.
+    virtual void showPendingRepaints() { }
 };

@@ -28,6 +28,19 @@ private:
     int& m_count;
 };
 
+// Puts the run's newest texts on the screen however the run ends: its
+// repaints may be waiting for the next frame of the screen.
+class NewestShownAtEnd {
+public:
+    explicit NewestShownAtEnd(RuntimeServices& services) : m_services(services) { }
+    ~NewestShownAtEnd() { m_services.showPendingRepaints(); }
+    NewestShownAtEnd(const NewestShownAtEnd&) = delete;
+    NewestShownAtEnd& operator=(const NewestShownAtEnd&) = delete;
+
+private:
+    RuntimeServices& m_services;
+};
+
 } // namespace
 
 void Form1::Command1_Click()
@@ -68,6 +81,7 @@ void Form1::Command1_Click()
     Command2->setFocus();
 
     const RunningCount running(m_runsGoingOn);
+    const NewestShownAtEnd newestShown(m_services);
     for (;;) {
         m_services.PumpEvents();
         if (State.FinishRequested == True)

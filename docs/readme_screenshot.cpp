@@ -3,25 +3,31 @@
 // scripted clock with a fixed seed, so the picture changes only when the look
 // of the program does.
 //
-// usage: readme_screenshot OUTPUT.png [LANGUAGE]
+// usage: readme_screenshot OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]
 //
 // The picture is of the English window whatever the caller's session speaks;
 // LANGUAGE (de, fr, ...) draws the window in one of its translations instead.
+// WIDTHxHEIGHT (1920x1080) draws it on a screen of that size, zoomed as the
+// program zooms it there.
 #include "app/form1.h"
+#include "app/screen_zoom.h"
 #include "app/session_language.h"
 #include "shared/whole_experiment.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
 
 #include <iostream>
 
 namespace {
 
 constexpr int Ba137Row = 0;
-constexpr QSize ScreenPixels(1024, 768);
 // The first seed whose shown half-life holds the nominal 153 s, as three
 // experiments in four do, so the picture shows a typical result.
 constexpr std::uint32_t Seed = 2;
@@ -40,23 +46,56 @@ bool showsWholeExperiment(const QImage& image)
     return bars > 0 && curve > 0 && marks > 0;
 }
 
+// An offscreen platform with one screen of the size, described in a file of
+// the folder.
+QByteArray offscreenWithScreen(QSize screen, const QTemporaryDir& folder)
+{
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral(R"({"screens": [{"name": "only", "x": 0, "y": 0, "width": %1,)"
+                              R"( "height": %2, "primary": true}]})")
+                   .arg(screen.width())
+                   .arg(screen.height())
+                   .toUtf8());
+    return "offscreen:configfile=" + config.toLocal8Bit();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Whatever display the caller has, the picture is of one 1024 x 768
-    // screen at one pixel to a pixel: the window shows full screen on the
-    // platform's screen, and the offscreen platform's own is 800 x 800.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ONE_SCREEN_CONFIG);
-    QApplication application(argc, argv);
-    const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (argc < 2 || argc > 3 || !(language.isEmpty() || translatedLanguages().contains(language))) {
-        std::cerr << "usage: readme_screenshot OUTPUT.png [LANGUAGE]\n";
+    QString language;
+    QSize screen(1024, 768);
+    const QRegularExpression size(QStringLiteral("^(\\d{3,5})x(\\d{3,5})$"));
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (const QRegularExpressionMatch match = size.match(argument); match.hasMatch())
+            screen = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        else
+            language = argument;
+    }
+    if (argc < 2 || argc > 4 || !(language.isEmpty() || translatedLanguages().contains(language))) {
+        std::cerr << "usage: readme_screenshot OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]\n";
         return 2;
     }
+    // Whatever display the caller has, the picture is of one screen, 1024 x
+    // 768 unless asked, at one pixel to a pixel: the window shows full screen
+    // on the platform's screen, and the offscreen platform's own is 800 x 800.
+    // On a larger screen the window is zoomed as the program zooms it.
+    const QTemporaryDir folder;
+    qputenv("QT_QPA_PLATFORM",
+        screen == QSize(1024, 768) ? QByteArray("offscreen:configfile=" ONE_SCREEN_CONFIG)
+                                   : offscreenWithScreen(screen, folder));
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    zoomToPrimaryScreen(argc, argv);
+    QApplication application(argc, argv);
     const SessionLanguage installed(language);
 
-    WholeExperiment experiment;
+    const QRect logical = QGuiApplication::primaryScreen()->geometry();
+    WholeExperiment experiment({logical.width(), logical.height()});
     const ExperimentResult result = experiment.run(Ba137Row, Seed);
     if (!result.fitted) {
         std::cerr << "FIT showed a message instead of a half-life\n";
@@ -67,9 +106,10 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
 
     const QImage image = form.grab().toImage();
-    if (image.size() != ScreenPixels) {
+    if (image.size() != screen) {
         std::cerr << "the window is " << image.width() << " x " << image.height()
-                  << " pixels, not the screen's 1024 x 768\n";
+                  << " pixels, not the screen's " << screen.width() << " x " << screen.height()
+                  << '\n';
         return 1;
     }
     if (!showsWholeExperiment(image)) {

@@ -11,7 +11,7 @@
 class QtRuntimeServices : public RuntimeServices {
 public:
     void PumpEvents() override;
-    void waitForEvents(float mostSeconds) override;
+    void waitForEvents(float reading, float mostSeconds) override;
     float ClockSeconds() override;
     void SeedRandom() override;
     float RandomUniform() override;
@@ -24,6 +24,5 @@ public:
 
 private:
     PreciseWakeUp m_wakeUp;
-    float m_lastReading = 0; // of the clock, where a wait counts from
     std::mt19937 m_generator{std::mt19937::default_seed};
 };

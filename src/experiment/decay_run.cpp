@@ -105,8 +105,8 @@ void Form1::Command1_Click()
 void Form1::WaitTick(float seconds)
 {
     for (;;) {
-        const float elapsed
-            = toSingle(static_cast<double>(m_services.ClockSeconds()) - State.TickStart);
+        const float now = m_services.ClockSeconds();
+        const float elapsed = toSingle(static_cast<double>(now) - State.TickStart);
         if (elapsed >= seconds)
             return;
         // The clock went back: it starts again from 0 at midnight, and shows an
@@ -118,6 +118,6 @@ void Form1::WaitTick(float seconds)
         // Handles each event as it comes and is back, at the latest, when the
         // clock should have reached the end of the tick; the clock, not the
         // wake-up, decides whether it has.
-        m_services.waitForEvents(seconds - elapsed);
+        m_services.waitForEvents(now, seconds - elapsed);
     }
 }

@@ -13,7 +13,7 @@
 #include "app/run_state.h"
 #include "random_session.h"
 #include "shared/empty_counter_pacer.h"
-#include "shared/session_driver.h"
+#include "session_driver.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

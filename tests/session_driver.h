@@ -5,7 +5,7 @@
 // model; so is every event pump of a run. A difference throws SessionFailure.
 #pragma once
 
-#include "scripted_services.h"
+#include "shared/scripted_services.h"
 #include "session_model.h"
 
 #include <QPoint>

@@ -12,6 +12,7 @@
 #include "app/precise_wake_up.h"
 #include "app/qt_runtime_services.h"
 #include "shared/form_fixture.h"
+#include "shared/observed_services.h"
 
 #include <QTest>
 
@@ -31,12 +32,21 @@ using namespace std::chrono_literals;
 
 constexpr long DrawsOfAFullTick = 10001;
 
-// The desktop's services, watched: the clock readings that begin and end each
-// tick of each run, and the wake-up as each wait begins and ends. A test may
-// hold the clock still, which holds a tick in its wait, and may make every
-// draw of a nested run a decay.
-class WatchedServices : public QtRuntimeServices {
+// The desktop's services, observed as the benchmarks observe them, and
+// watched: the clock readings that begin and end each tick of each run, and
+// the wake-up as each wait begins and ends. A test may hold the clock still,
+// which holds a tick in its wait, and may make every draw of a nested run a
+// decay.
+class WatchedServices : public ObservedServices {
 public:
+    WatchedServices()
+    {
+        onTickBegan = [this](Clock::time_point moment) {
+            m_tickBegins = true;
+            m_tickBegan = moment;
+        };
+    }
+
     struct Tick {
         int run; // 1 for the outer run, 2 for a run nested in it
         Clock::time_point began;
@@ -55,27 +65,22 @@ public:
         bool endedByWakeUp;
     };
 
-    void PumpEvents() override
-    {
-        m_tickBegins = true;
-        QtRuntimeServices::PumpEvents();
-    }
-
     float ClockSeconds() override
     {
         // Read also while held, so that each wait still counts from the
         // real clock and blocks as long as it would.
-        const float real = QtRuntimeServices::ClockSeconds();
+        m_tickBegins = false;
+        const float real = ObservedServices::ClockSeconds();
+        m_realReading = real;
         const float now = holdClock ? heldReading : real;
         const int run = window->runsGoingOn();
         if (m_tickBegins) {
             m_openTick[run] = ticks.size();
-            ticks.push_back({run, Clock::now(), now, now, false});
+            ticks.push_back({run, m_tickBegan, now, now, false});
         } else {
             ticks[m_openTick[run]].end = now;
             ticks[m_openTick[run]].waited = true;
         }
-        m_tickBegins = false;
         return now;
     }
 
@@ -88,6 +93,10 @@ public:
 
     void waitForEvents(float reading, float mostSeconds) override
     {
+        // While the clock is held the wait still counts from the real
+        // reading, so that it blocks as long as it would.
+        if (holdClock)
+            reading = m_realReading;
         Wait wait{window->runsGoingOn(), wakeUp().isSet(), false, {}, {}, false};
         if (onWait)
             onWait();
@@ -98,7 +107,7 @@ public:
                 std::chrono::duration<double>(std::max(untilEndOfTick, 0.0)));
         const long wakeUpsBefore = wakeUp().wakeUps();
         ++waitsGoingOn;
-        QtRuntimeServices::waitForEvents(reading, mostSeconds);
+        ObservedServices::waitForEvents(reading, mostSeconds);
         --waitsGoingOn;
         wait.ended = Clock::now();
         wait.endedByWakeUp = wakeUp().wakeUps() > wakeUpsBefore;
@@ -124,6 +133,8 @@ public:
 
 private:
     bool m_tickBegins = false;
+    Clock::time_point m_tickBegan;
+    float m_realReading = 0;
     std::map<int, std::size_t> m_openTick; // of each run going on
 };
 

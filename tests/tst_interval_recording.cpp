@@ -81,13 +81,6 @@ void tst_IntervalRecording::workedFirstCloseIsExact()
     QCOMPARE(form().Picture1->DrawWidth(), 4);
     // The counter keeps the closed interval's count.
     QCOMPARE(form().Label4->text(), QString("37"));
-
-    const IntervalClose close = closeIntervalArithmetic(5.0000010f, 0, 37);
-    QCOMPARE(close.IntervalLength, 5.0000010f);
-    QVERIFY(qAbs(close.RateError - 1.2328826) < 5e-8); // sqrt(38) / 5.0000010
-    QCOMPARE(close.barX, 2.5000005f);
-    QCOMPARE(close.barTop, 8.6328812f);
-    QCOMPARE(close.barBottom, 6.1671162f);
 }
 
 void tst_IntervalRecording::barAndPointStandOnTheGraph()

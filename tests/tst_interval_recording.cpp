@@ -41,19 +41,7 @@ private:
 
 void tst_IntervalRecording::runWithClose(int decays, const QString& requestAt, int closes)
 {
-    fixture.services.nextRandom = [n = 0, decays]() mutable { return n++ < decays ? 0.0f : 0.5f; };
-    bool requested = false;
-    fixture.services.onPump = [&, closes](long) {
-        if (!requested && form().Label2->text() == requestAt) {
-            requested = true;
-            QTest::mouseClick(form().Command2, Qt::LeftButton);
-        }
-        if (form().State.IntervalCount >= closes && form().State.FinishRequested != True)
-            form().Command3_Click();
-    };
-    form().Label2->setText(QString());
-    QTest::mouseClick(form().Command1, Qt::LeftButton);
-    fixture.services.onPump = nullptr;
+    runWithCloses(form(), fixture.services, decays, requestAt, closes);
 }
 
 void tst_IntervalRecording::workedFirstCloseIsExact()

@@ -4,6 +4,7 @@
 #include "app/qt_runtime_services.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
+#include "shared/control_by_name.h"
 #include "shared/form_fixture.h"
 
 #include <QGroupBox>
@@ -128,15 +129,8 @@ void tst_MainWindow::controlsStandWhereTheLayoutPutsThem()
 {
     QFETCH(QString, control);
     QFETCH(QRect, twips);
-    const Form1& form = *fixture.form;
-    const QHash<QString, QWidget*> controls{{"Combo1", form.Combo1}, {"Frame2", form.Frame2},
-        {"Label2", form.Label2}, {"Label4", form.Label4}, {"Command1", form.Command1},
-        {"Command2", form.Command2}, {"Command3", form.Command3}, {"Command5", form.Command5},
-        {"Frame3", form.Frame3}, {"Label5", form.Label5}, {"Command4", form.Command4},
-        {"Frame4", form.Frame4}, {"Label1", form.Label1}, {"Combo2", form.Combo2},
-        {"Picture1", form.Picture1}, {"Label9", form.Label9}};
     auto px = [](int t) { return qRound(t / 15.0); };
-    QCOMPARE(controls[control]->geometry(),
+    QCOMPARE(controlByName(*fixture.form, control)->geometry(),
         QRect(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height())));
 }
 

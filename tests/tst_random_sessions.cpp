@@ -12,8 +12,8 @@
 #include "app/isotope_table.h"
 #include "app/run_state.h"
 #include "random_session.h"
-#include "shared/empty_counter_pacer.h"
 #include "session_driver.h"
+#include "shared/empty_counter_pacer.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

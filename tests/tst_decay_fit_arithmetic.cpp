@@ -1,6 +1,6 @@
 // The decay fit's arithmetic, step by step, without a window.
 #include "analysis/decay_fit_arithmetic.h"
-#include "app/checked_arithmetic.h"
+#include "app/runtime/checked_arithmetic.h"
 #include "app/run_state.h"
 #include "shared/closed_intervals.h"
 

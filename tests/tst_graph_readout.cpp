@@ -1,6 +1,6 @@
 // The readout under the mouse: which text a press shows, where, and when the
 // readout is armed at all.
-#include "app/number_text.h"
+#include "app/runtime/number_text.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 #include "graph/readout_arithmetic.h"

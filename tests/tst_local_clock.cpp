@@ -1,8 +1,8 @@
 // The run's clock: seconds since local midnight to the microsecond, in the
 // time zone and daylight saving time of the desktop; and how long a tick's
 // wait blocks, whatever the clock does.
-#include "app/local_clock.h"
-#include "app/wait_deadline.h"
+#include "app/runtime/local_clock.h"
+#include "app/runtime/wait_deadline.h"
 
 #include <QTest>
 

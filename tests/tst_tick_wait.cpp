@@ -8,7 +8,7 @@
 #include "app/caption_button.h"
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
-#include "app/local_clock.h"
+#include "app/runtime/local_clock.h"
 #include "app/precise_wake_up.h"
 #include "app/qt_runtime_services.h"
 #include "shared/form_fixture.h"

@@ -1,8 +1,8 @@
 #include "app/qt_runtime_services.h"
 
-#include "app/local_clock.h"
-#include "app/uniform_draw.h"
-#include "app/wait_deadline.h"
+#include "app/runtime/local_clock.h"
+#include "app/runtime/uniform_draw.h"
+#include "app/runtime/wait_deadline.h"
 
 #include <QApplication>
 #include <QCoreApplication>

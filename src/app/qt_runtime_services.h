@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/precise_wake_up.h"
-#include "app/runtime_services.h"
+#include "app/runtime/runtime_services.h"
 
 #include <random>
 

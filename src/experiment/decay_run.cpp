@@ -3,10 +3,10 @@
 
 #include "app/accessible_descriptions.h"
 #include "app/caption_button.h"
-#include "app/checked_arithmetic.h"
+#include "app/runtime/checked_arithmetic.h"
 #include "app/choice_combo_box.h"
-#include "app/number_text.h"
-#include "app/runtime_services.h"
+#include "app/runtime/number_text.h"
+#include "app/runtime/runtime_services.h"
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
 

@@ -1,6 +1,6 @@
 #include "graph/graph_description.h"
 
-#include "app/number_text.h"
+#include "app/runtime/number_text.h"
 
 std::string graphDescription(const RunState& state, const std::string& halfLifeText)
 {

@@ -4,8 +4,8 @@
 // pumped, and message boxes are recorded instead of shown.
 #pragma once
 
-#include "app/runtime_services.h"
-#include "app/uniform_draw.h"
+#include "app/runtime/runtime_services.h"
+#include "app/runtime/uniform_draw.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "app/wait_deadline.h"
+#include "app/runtime/wait_deadline.h"
 
-#include "app/local_clock.h"
+#include "app/runtime/local_clock.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The decay fit's arithmetic, step by step, without a window.
 #include "analysis/decay_fit_arithmetic.h"
-#include "app/runtime/checked_arithmetic.h"
 #include "app/run_state.h"
+#include "app/runtime/checked_arithmetic.h"
 #include "shared/closed_intervals.h"
 
 #include <QList>

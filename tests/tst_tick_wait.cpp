@@ -8,9 +8,9 @@
 #include "app/caption_button.h"
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
-#include "app/runtime/local_clock.h"
 #include "app/precise_wake_up.h"
 #include "app/qt_runtime_services.h"
+#include "app/runtime/local_clock.h"
 #include "shared/form_fixture.h"
 #include "shared/observed_services.h"
 

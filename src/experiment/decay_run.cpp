@@ -3,8 +3,8 @@
 
 #include "app/accessible_descriptions.h"
 #include "app/caption_button.h"
-#include "app/runtime/checked_arithmetic.h"
 #include "app/choice_combo_box.h"
+#include "app/runtime/checked_arithmetic.h"
 #include "app/runtime/number_text.h"
 #include "app/runtime/runtime_services.h"
 #include "experiment/decay_arithmetic.h"

@@ -4,7 +4,7 @@
 
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
-#include "observed_services.h"
+#include "shared/observed_services.h"
 
 #include <QCoreApplication>
 

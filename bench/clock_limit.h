@@ -6,7 +6,7 @@
 // smallest whole number of steps that reaches 0.01.
 #pragma once
 
-#include "app/local_clock.h"
+#include "app/runtime/local_clock.h"
 
 #include <algorithm>
 #include <cmath>

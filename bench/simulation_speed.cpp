@@ -3,7 +3,7 @@
 // time of day of the run, the share of one processor core the process uses,
 // and how evenly the ticks come. Then a shorter run with events posted from
 // another thread while ticks wait: how soon each one is handled.
-#include "app/local_clock.h"
+#include "app/runtime/local_clock.h"
 #include "ba137_window.h"
 #include "clock_limit.h"
 #include "figures.h"

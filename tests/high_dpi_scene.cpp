@@ -6,6 +6,8 @@
 #include "app/form1.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
+#include "shared/closed_intervals.h"
+#include "shared/form_fixture.h"
 #include "shared/scripted_services.h"
 
 #include <QApplication>
@@ -61,25 +63,11 @@ int main(int argc, char* argv[])
     // Ba137; 45 decays closed at the 1st second draw the frame, a bar and a dot.
     form.Combo1->setCurrentIndex(0);
     form.Combo1_Click();
-    services.nextRandom = [n = 0]() mutable { return n++ < 45 ? 0.0f : 0.5f; };
-    services.onPump = [&](long) {
-        if (form.State.IntervalCount == 0)
-            form.State.EmptyRequested = True;
-        else if (form.State.FinishRequested == False)
-            form.Command3_Click();
-    };
-    form.Command1_Click();
-    services.onPump = nullptr;
+    runWithCloses(form, services, 45, QString());
 
     // Eight intervals falling as 45·exp(-0.00453 t): the fit draws its curve
     // point by point and its dashed half-life marks.
-    RunState& state = form.State;
-    state.IntervalCount = 8;
-    for (int i = 0; i < 8; ++i) {
-        state.MidTime[i] = 25.0f + 50.0f * i;
-        state.Rate[i] = float(45.0 * std::exp(-0.00453 * state.MidTime[i]));
-        state.Counts[i] = std::int16_t(std::lround(state.Rate[i] * 50));
-    }
+    putStoppedRun(form.State, fallingRun(), 0);
     form.Command5_Click();
 
     QObject::connect(form.Picture1, &PlotSurface::MouseDown,
@@ -88,7 +76,7 @@ int main(int argc, char* argv[])
         });
     printLayout(form);
     std::printf("result %s\n", qPrintable(form.Label5->text()));
-    pressAt(form, 200, state.FitA * std::exp(state.FitB * 200.0)); // on the curve
+    pressAt(form, 200, form.State.FitA * std::exp(form.State.FitB * 200.0)); // on the curve
     pressAt(form, 3.2, 25.3); // by the rate axis
     pressAt(form, 500, 30); // far from everything
 

@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "app/isotope_table.h"
 #include "graph/plot_surface.h"
-#include "shared/session_driver.h"
+#include "session_driver.h"
 
 #include <array>
 #include <random>

@@ -83,19 +83,7 @@ private:
 
 void tst_Accessibility::runToFirstClose()
 {
-    fixture.chooseIsotopeByKeys(0);
-    fixture.services.nextRandom = [n = 0]() mutable { return n++ < 37 ? 0.0f : 0.5f; };
-    bool requested = false;
-    fixture.services.onPump = [&](long) {
-        if (!requested && form().Label2->text() == "3  s") {
-            requested = true;
-            QTest::mouseClick(form().Command2, Qt::LeftButton);
-        }
-        if (form().State.IntervalCount == 1 && form().State.FinishRequested == False)
-            form().Command3_Click();
-    };
-    QTest::mouseClick(form().Command1, Qt::LeftButton);
-    fixture.services.onPump = nullptr;
+    fixture.runToFirstClose(0, 37, "3  s");
     QCOMPARE(form().State.IntervalCount, std::int16_t(1));
 }
 

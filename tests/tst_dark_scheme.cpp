@@ -5,8 +5,10 @@
 #include "app/qt_runtime_services.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
+#include "shared/control_by_name.h"
 #include "shared/form_fixture.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,13 +181,11 @@ Ink tst_DarkScheme::inkOf(const QWidget* control, QRect area) const
 
 QWidget* tst_DarkScheme::control(const QString& name) const
 {
-    const QHash<QString, QWidget*> controls{{"Label9", form().Label9}, {"Frame2", form().Frame2},
-        {"Frame3", form().Frame3}, {"Label2", form().Label2}, {"Label4", form().Label4},
-        {"Label5", form().Label5}, {"Label1", form().Label1}, {"Label6", form().Label6[0]},
-        {"Label3", form().Label3}, {"Label10", form().Label10}, {"Command4", form().Command4},
-        {"Command5", form().Command5}, {"Combo1", form().Combo1->lineEdit()},
-        {"Combo2", form().Combo2->lineEdit()}};
-    return controls.value(name);
+    // A list's text is drawn by its editor.
+    QWidget* control = controlByName(form(), name);
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->lineEdit();
+    return control;
 }
 
 void tst_DarkScheme::textOnLightBackgroundsIsDark_data()

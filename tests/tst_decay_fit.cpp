@@ -3,6 +3,7 @@
 // leaves behind.
 #include "analysis/decay_fit_arithmetic.h"
 #include "graph/plot_surface.h"
+#include "shared/closed_intervals.h"
 #include "shared/form_fixture.h"
 #include "shared/image_probe.h"
 
@@ -12,27 +13,10 @@
 
 namespace {
 
+using Intervals = ClosedIntervals;
+
 const QColor Blue(0, 0, 255);
 const QColor Magenta(255, 0, 255);
-
-struct Interval {
-    float midTime;
-    float rate;
-    std::int16_t count;
-};
-using Intervals = QList<Interval>;
-
-// A falling rate, sampled every 50 s from 45·exp(-0.00453 t), counts to match.
-Intervals fallingRun()
-{
-    Intervals run;
-    for (int i = 0; i < 8; ++i) {
-        const float mid = 25.0f + 50.0f * i;
-        const float rate = float(45.0 * std::exp(-0.00453 * mid));
-        run.append({mid, rate, std::int16_t(std::lround(rate * 50))});
-    }
-    return run;
-}
 
 } // namespace
 
@@ -67,14 +51,7 @@ void tst_DecayFit::init()
 
 void tst_DecayFit::stoppedRunWith(const Intervals& closed)
 {
-    RunState& state = form().State;
-    state.IntervalCount = std::int16_t(closed.size());
-    for (int i = 0; i < IntervalSlots; ++i) {
-        state.MidTime[i] = i < closed.size() ? closed[i].midTime : 0;
-        state.Rate[i] = i < closed.size() ? closed[i].rate : 0;
-        state.Counts[i] = i < closed.size() ? closed[i].count : 0;
-    }
-    state.Counts[closed.size()] = 9; // the open interval, which the fit must not read
+    putStoppedRun(form().State, closed, 9); // 9 counts the fit must not read
     form().Picture1->Cls();
 }
 

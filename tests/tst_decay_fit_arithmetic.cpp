@@ -1,7 +1,8 @@
 // The decay fit's arithmetic, step by step, without a window.
 #include "analysis/decay_fit_arithmetic.h"
-#include "app/checked_arithmetic.h"
 #include "app/run_state.h"
+#include "app/runtime/checked_arithmetic.h"
+#include "shared/closed_intervals.h"
 
 #include <QList>
 #include <QString>
@@ -13,29 +14,14 @@
 
 namespace {
 
-// One closed interval as the recording leaves it.
-struct Interval {
-    double midTime;
-    double rate;
-    int count;
-};
-
-using Intervals = QList<Interval>;
+using Intervals = ClosedIntervals;
 
 // The run state after a run whose closed intervals are given, stopped while
-// one more interval is counting: that one has counts but no rate yet, so a fit
-// that reads past the last closed interval takes the logarithm of zero.
+// one more interval is counting.
 RunState stoppedRun(const Intervals& closed)
 {
     RunState state;
-    for (qsizetype i = 0; i < closed.size(); ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        state.MidTime[slot] = static_cast<float>(closed[i].midTime);
-        state.Rate[slot] = static_cast<float>(closed[i].rate);
-        state.Counts[slot] = static_cast<std::int16_t>(closed[i].count);
-    }
-    state.IntervalCount = static_cast<std::int16_t>(closed.size());
-    state.Counts[static_cast<std::size_t>(closed.size())] = 17;
+    putStoppedRun(state, closed, 17);
     return state;
 }
 
@@ -109,8 +95,6 @@ Intervals decayRun()
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Interval)
 
 class tst_DecayFitArithmetic : public QObject {
     Q_OBJECT

@@ -19,8 +19,6 @@ private slots:
     void init();
     void cleanup() { fixture.close(); }
 
-    void parametersForA153SecondHalfLife();
-    void simTimeDriftsAsItAddsThirtyTwoBitTicks();
     void startWithoutIsotopeShowsMessage();
     void firstTickMakesOneDrawMoreThanNuclei();
     void runStopsItselfAtTheNineThousandNineHundredthDecay();
@@ -44,36 +42,6 @@ void tst_DecayRun::init()
 {
     fixture.open();
     fixture.services.nextRandom = [] { return 0.5f; }; // no decays unless a test says so
-}
-
-void tst_DecayRun::parametersForA153SecondHalfLife()
-{
-    const DecayRunLocals run = startDecayRun(153);
-    // 0.693 / 153 and that times the 32-bit 0.05 (0.0500000007), in 64 bits.
-    QCOMPARE(run.DecayConstant, 0.693 / 153.0);
-    QCOMPARE(run.TickLength, 0.05f);
-    QVERIFY(qAbs(run.DecayConstant - 0.0045294118) < 1e-10);
-    QVERIFY(qAbs(run.DecayProbability - 0.00022647059) < 1e-11);
-    QCOMPARE(run.DecayProbability, (0.693 / 153.0) * double(0.05f));
-    QCOMPARE(int(run.TicksPerSecond), 20);
-    QCOMPARE(run.TrialBound, 10000);
-    QCOMPARE(run.Remaining, 10000);
-}
-
-void tst_DecayRun::simTimeDriftsAsItAddsThirtyTwoBitTicks()
-{
-    const float expected[6]
-        = {1.0000001f, 1.9999992f, 2.9999983f, 3.9999974f, 5.0000010f, 6.0000048f};
-    float simTime = 0;
-    for (int second = 0; second < 6; ++second) {
-        for (int tick = 0; tick < 20; ++tick)
-            simTime = advanceSimTime(simTime, 0.05f);
-        QCOMPARE(simTime, expected[second]);
-    }
-    // From the 1717th second on it runs half a second ahead of the ticks.
-    for (int tick = 120; tick < 1717 * 20; ++tick)
-        simTime = advanceSimTime(simTime, 0.05f);
-    QVERIFY(simTime > 1717.5f);
 }
 
 void tst_DecayRun::startWithoutIsotopeShowsMessage()

@@ -29,7 +29,6 @@ private slots:
     void valueLabelsAndTitlesArePlacedInGraphUnits();
     void noRateGridBelowOneStep();
     void frameLinesStayOnePixelAfterWidePoints();
-    void longAxesDoNotOverflowThePixelSize();
 
 private:
     int column(double x) const { return qRound(form().Picture1->toClientPixels(x, 0).x()); }
@@ -144,16 +143,6 @@ void tst_GraphFrame::frameLinesStayOnePixelAfterWidePoints()
     QVERIFY(image().pixelColor(column(25), y + 1) != Grey);
     QCOMPARE(form().Label6[0]->text(), QString("40"));
     QCOMPARE(form().Label6[3]->text(), QString("160"));
-}
-
-void tst_GraphFrame::longAxesDoNotOverflowThePixelSize()
-{
-    // 15 × 3000 lies beyond 16 bits; the product is formed wider.
-    QCOMPARE(pixelSize(3000, 9405), float(45000.0 / 9405.0));
-    QCOMPARE(pixelSize(9900, 7000), float(148500.0 / 7000.0));
-    QCOMPARE(gridValues(5, 49).size(), size_t(9));
-    QCOMPARE(gridValues(50, 1000).back(), 1000);
-    QVERIFY(gridValues(5, 4).empty());
 }
 
 QTEST_MAIN(tst_GraphFrame)

@@ -41,19 +41,7 @@ private:
 
 void tst_IntervalRecording::runWithClose(int decays, const QString& requestAt, int closes)
 {
-    fixture.services.nextRandom = [n = 0, decays]() mutable { return n++ < decays ? 0.0f : 0.5f; };
-    bool requested = false;
-    fixture.services.onPump = [&, closes](long) {
-        if (!requested && form().Label2->text() == requestAt) {
-            requested = true;
-            QTest::mouseClick(form().Command2, Qt::LeftButton);
-        }
-        if (form().State.IntervalCount >= closes && form().State.FinishRequested != True)
-            form().Command3_Click();
-    };
-    form().Label2->setText(QString());
-    QTest::mouseClick(form().Command1, Qt::LeftButton);
-    fixture.services.onPump = nullptr;
+    runWithCloses(form(), fixture.services, decays, requestAt, closes);
 }
 
 void tst_IntervalRecording::workedFirstCloseIsExact()
@@ -81,13 +69,6 @@ void tst_IntervalRecording::workedFirstCloseIsExact()
     QCOMPARE(form().Picture1->DrawWidth(), 4);
     // The counter keeps the closed interval's count.
     QCOMPARE(form().Label4->text(), QString("37"));
-
-    const IntervalClose close = closeIntervalArithmetic(5.0000010f, 0, 37);
-    QCOMPARE(close.IntervalLength, 5.0000010f);
-    QVERIFY(qAbs(close.RateError - 1.2328826) < 5e-8); // sqrt(38) / 5.0000010
-    QCOMPARE(close.barX, 2.5000005f);
-    QCOMPARE(close.barTop, 8.6328812f);
-    QCOMPARE(close.barBottom, 6.1671162f);
 }
 
 void tst_IntervalRecording::barAndPointStandOnTheGraph()

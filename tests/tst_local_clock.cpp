@@ -1,6 +1,8 @@
 // The run's clock: seconds since local midnight to the microsecond, in the
-// time zone and daylight saving time of the desktop.
-#include "app/local_clock.h"
+// time zone and daylight saving time of the desktop; and how long a tick's
+// wait blocks, whatever the clock does.
+#include "app/runtime/local_clock.h"
+#include "app/runtime/wait_deadline.h"
 
 #include <QTest>
 
@@ -21,6 +23,8 @@ private slots:
     void stepsGrowWithTheTimeOfDay();
     void clockReachesAReadingHalfAStepEarly_data();
     void clockReachesAReadingHalfAStepEarly();
+    void waitEndsAsTheClockShowsTheTicksEnd_data();
+    void waitEndsAsTheClockShowsTheTicksEnd();
 };
 
 void tst_LocalClock::cleanupTestCase()
@@ -111,6 +115,46 @@ void tst_LocalClock::clockReachesAReadingHalfAStepEarly()
     // moment and the one before it just before.
     QCOMPARE(static_cast<float>(from + 1e-6), reading);
     QVERIFY(static_cast<float>(from - 1e-6) < reading);
+}
+
+void tst_LocalClock::waitEndsAsTheClockShowsTheTicksEnd_data()
+{
+    QTest::addColumn<float>("reading");
+    QTest::addColumn<float>("mostSeconds");
+    QTest::addColumn<double>("now");
+    QTest::addColumn<double>("seconds");
+    // The clock shows reading + mostSeconds, rounded up to its next float,
+    // from half a float step before that float; the wait lasts from now until
+    // then, and at most mostSeconds and the step at now.
+    QTest::addRow("mid-morning, steps of 1/256 s")
+        // 36000.01 shows as 36000.01171875 from 36000.009765625.
+        << 36000.0f << 0.01f << 36000.002 << 0.007765625;
+    QTest::addRow("after 18:12, steps of 1/128 s")
+        // 70000.01 shows as 70000.015625 from 70000.01171875.
+        << 70000.0f << 0.01f << 70000.001 << 0.01071875;
+    QTest::addRow("the tick's end past the 65536 s step boundary")
+        // 65536.0060938 shows as 65536.0078125, the first float beyond 65536,
+        // from halfway between it and 65536.
+        << 65535.99609375f << 0.01f << 65535.997 << 0.00690625;
+    QTest::addRow("the tick's end already shown") << 36000.0f << 0.01f << 36000.0098 << 0.0;
+    QTest::addRow("clock set back an hour since the reading")
+        // 3600 s to the reading; at most 0.01 s and a step of 1/512 s.
+        << 36000.0f << 0.01f << 32400.002 << double(0.01f) + 0x1p-9;
+    QTest::addRow("clock jumped forward an hour since the reading")
+        << 36000.0f << 0.01f << 39600.002 << 0.0;
+    QTest::addRow("midnight between the reading and the wait")
+        // Past midnight the clock counts in microseconds.
+        << 86399.9921875f << 0.01f << 0.001 << double(0.01f) + 1e-6;
+}
+
+void tst_LocalClock::waitEndsAsTheClockShowsTheTicksEnd()
+{
+    QFETCH(float, reading);
+    QFETCH(float, mostSeconds);
+    QFETCH(double, now);
+    QFETCH(double, seconds);
+    const double wait = secondsToWait(reading, mostSeconds, now);
+    QVERIFY2(qAbs(wait - seconds) < 1e-9, qPrintable(QString::number(wait, 'g', 12)));
 }
 
 QTEST_APPLESS_MAIN(tst_LocalClock)

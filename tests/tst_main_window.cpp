@@ -1,8 +1,10 @@
 // The main window: its layout, start-up, the isotope choice and the buttons
 // that only set flags or end the program.
 #include "app/panel.h"
+#include "app/qt_runtime_services.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
+#include "shared/control_by_name.h"
 #include "shared/form_fixture.h"
 
 #include <QGroupBox>
@@ -19,6 +21,7 @@ private slots:
 
     void loadSizesWindowAndCentresPanel_data();
     void loadSizesWindowAndCentresPanel();
+    void windowCoversTheScreenWithThePanelCentred();
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
     void controlsShowTheirCaptionsAndStartStates();
@@ -63,16 +66,38 @@ void tst_MainWindow::loadSizesWindowAndCentresPanel()
     QCOMPARE(form.Frame1->Top(), frameTop);
     QCOMPARE(form.Frame1->x(), qRound(frameLeft / 15));
     QCOMPARE(form.Frame1->y(), qRound(frameTop / 15));
-    // Shown full screen, without a frame: it covers the screen it is on, here
-    // the platform's own, whatever size the scripted services report.
+}
+
+void tst_MainWindow::windowCoversTheScreenWithThePanelCentred()
+{
+    // ctest runs this program on a configured offscreen screen of each size;
+    // the panel's place is the one above, rounded half away from zero.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QPoint panelAt;
+    if (screen.size() == QSize(1024, 768))
+        panelAt = {124, 108}; // 1852.5 and 1612.5 twips
+    else if (screen.size() == QSize(640, 480))
+        panelAt = {-69, -37}; // -1027.5 and -547.5 twips
+    else
+        QFAIL(qPrintable(QString("no figures for a screen of %1 x %2; run on a configured one")
+                             .arg(screen.width())
+                             .arg(screen.height())));
+    // The desktop's own services, which read the size from the screen.
+    fixture.form.reset();
+    QtRuntimeServices services;
+    Form1 form(services);
     form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Full screen, without a frame.
     QVERIFY(form.isFullScreen());
-    QTRY_COMPARE(form.frameGeometry(), form.screen()->geometry());
-    QCOMPARE(form.geometry(), form.frameGeometry());
+    QTRY_COMPARE(form.frameGeometry(), screen);
+    QCOMPARE(form.geometry(), screen);
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(form.windowTitle().isEmpty());
     QVERIFY(!(form.windowFlags()
         & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    QCOMPARE(form.Frame1->geometry(), QRect(panelAt, QSize(777, 553))); // 11655 x 8295 twips
+    QCOMPARE(form.Frame1->mapToGlobal(QPoint(0, 0)), screen.topLeft() + panelAt);
 }
 
 void tst_MainWindow::controlsStandWhereTheLayoutPutsThem_data()
@@ -104,15 +129,8 @@ void tst_MainWindow::controlsStandWhereTheLayoutPutsThem()
 {
     QFETCH(QString, control);
     QFETCH(QRect, twips);
-    const Form1& form = *fixture.form;
-    const QHash<QString, QWidget*> controls{{"Combo1", form.Combo1}, {"Frame2", form.Frame2},
-        {"Label2", form.Label2}, {"Label4", form.Label4}, {"Command1", form.Command1},
-        {"Command2", form.Command2}, {"Command3", form.Command3}, {"Command5", form.Command5},
-        {"Frame3", form.Frame3}, {"Label5", form.Label5}, {"Command4", form.Command4},
-        {"Frame4", form.Frame4}, {"Label1", form.Label1}, {"Combo2", form.Combo2},
-        {"Picture1", form.Picture1}, {"Label9", form.Label9}};
     auto px = [](int t) { return qRound(t / 15.0); };
-    QCOMPARE(controls[control]->geometry(),
+    QCOMPARE(controlByName(*fixture.form, control)->geometry(),
         QRect(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height())));
 }
 

@@ -1,6 +1,6 @@
 // The plot surface: its coordinate system, its pen, the persistence of its
 // drawing, its labels and its mouse events, read off the pixels it keeps.
-#include "app/checked_arithmetic.h"
+#include "app/runtime/checked_arithmetic.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 #include "shared/image_probe.h"

@@ -12,8 +12,8 @@
 #include "app/isotope_table.h"
 #include "app/run_state.h"
 #include "random_session.h"
+#include "session_driver.h"
 #include "shared/empty_counter_pacer.h"
-#include "shared/session_driver.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The run-time services that are plain arithmetic: rounding, number texts and
 // the checked arithmetic that reports failures instead of infinities.
-#include "app/checked_arithmetic.h"
-#include "app/number_text.h"
+#include "app/runtime/checked_arithmetic.h"
+#include "app/runtime/number_text.h"
 #include "app/window_zoom.h"
 
 #include <QTest>

@@ -1,20 +1,24 @@
 // The wait that holds each tick of a run to 0.01 s of the clock. On the
 // desktop's own run-time services and an offscreen window: it handles an
 // event as soon as it comes, never ends a tick early, blocks instead of
-// spinning, lets a run started from inside it run and return, and leaves no
-// wake-up set behind it. On the scripted clock: what each wait asks for, and
-// a clock that jumps ends the wait.
+// spinning, ends soon after the clock shows the tick's end, lets a run
+// started from inside it run and return, and leaves no wake-up set behind
+// it. On the scripted clock: what each wait asks for, and a clock that jumps
+// ends the wait.
 #include "app/caption_button.h"
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/precise_wake_up.h"
 #include "app/qt_runtime_services.h"
+#include "app/runtime/local_clock.h"
 #include "shared/form_fixture.h"
+#include "shared/observed_services.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,14 +32,24 @@ using namespace std::chrono_literals;
 
 constexpr long DrawsOfAFullTick = 10001;
 
-// The desktop's services, watched: the clock readings that begin and end each
-// tick of each run, and the wake-up as each wait begins and ends. A test may
-// hold the clock still, which holds a tick in its wait, and may make every
-// draw of a nested run a decay.
-class WatchedServices : public QtRuntimeServices {
+// The desktop's services, observed as the benchmarks observe them, and
+// watched: the clock readings that begin and end each tick of each run, and
+// the wake-up as each wait begins and ends. A test may hold the clock still,
+// which holds a tick in its wait, and may make every draw of a nested run a
+// decay.
+class WatchedServices : public ObservedServices {
 public:
+    WatchedServices()
+    {
+        onTickBegan = [this](Clock::time_point moment) {
+            m_tickBegins = true;
+            m_tickBegan = moment;
+        };
+    }
+
     struct Tick {
         int run; // 1 for the outer run, 2 for a run nested in it
+        Clock::time_point began;
         float start; // TickStart
         float end; // the last reading of its wait
         bool waited; // the wait read the clock: the tick did not end in its draws
@@ -44,29 +58,29 @@ public:
         int run;
         bool wakeUpSetAtStart;
         bool wakeUpSetAtEnd;
+        // When the clock first shows the reading the wait waits for, and when
+        // the wait returned.
+        Clock::time_point endOfTick;
+        Clock::time_point ended;
+        bool endedByWakeUp;
     };
-
-    void PumpEvents() override
-    {
-        m_tickBegins = true;
-        QtRuntimeServices::PumpEvents();
-    }
 
     float ClockSeconds() override
     {
         // Read also while held, so that each wait still counts from the
         // real clock and blocks as long as it would.
-        const float real = QtRuntimeServices::ClockSeconds();
+        m_tickBegins = false;
+        const float real = ObservedServices::ClockSeconds();
+        m_realReading = real;
         const float now = holdClock ? heldReading : real;
         const int run = window->runsGoingOn();
         if (m_tickBegins) {
             m_openTick[run] = ticks.size();
-            ticks.push_back({run, now, now, false});
+            ticks.push_back({run, m_tickBegan, now, now, false});
         } else {
             ticks[m_openTick[run]].end = now;
             ticks[m_openTick[run]].waited = true;
         }
-        m_tickBegins = false;
         return now;
     }
 
@@ -77,14 +91,26 @@ public:
         return QtRuntimeServices::RandomUniform();
     }
 
-    void waitForEvents(float mostSeconds) override
+    void waitForEvents(float reading, float mostSeconds) override
     {
-        Wait wait{window->runsGoingOn(), wakeUp().isSet(), false};
+        // While the clock is held the wait still counts from the real
+        // reading, so that it blocks as long as it would.
+        if (holdClock)
+            reading = m_realReading;
+        Wait wait{window->runsGoingOn(), wakeUp().isSet(), false, {}, {}, false};
         if (onWait)
             onWait();
+        const double untilEndOfTick = momentClockReaches(static_cast<double>(reading) + mostSeconds)
+            - secondsSinceLocalMidnight(std::chrono::system_clock::now());
+        wait.endOfTick = Clock::now()
+            + std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(std::max(untilEndOfTick, 0.0)));
+        const long wakeUpsBefore = wakeUp().wakeUps();
         ++waitsGoingOn;
-        QtRuntimeServices::waitForEvents(mostSeconds);
+        ObservedServices::waitForEvents(reading, mostSeconds);
         --waitsGoingOn;
+        wait.ended = Clock::now();
+        wait.endedByWakeUp = wakeUp().wakeUps() > wakeUpsBefore;
         wait.wakeUpSetAtEnd = wakeUp().isSet();
         waits.push_back(wait);
     }
@@ -107,6 +133,8 @@ public:
 
 private:
     bool m_tickBegins = false;
+    Clock::time_point m_tickBegan;
+    float m_realReading = 0;
     std::map<int, std::size_t> m_openTick; // of each run going on
 };
 
@@ -116,6 +144,19 @@ bool endedOnTime(const WatchedServices::Tick& tick)
 {
     return !tick.waited || tick.end < tick.start
         || static_cast<float>(static_cast<double>(tick.end) - tick.start) >= 0.01f;
+}
+
+// The middle of `values` in size; none are empty here.
+double median(std::vector<double> values)
+{
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+double milliseconds(Clock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
 }
 
 // An object whose handler of its own kind of event runs `onEvent`.
@@ -146,6 +187,7 @@ private slots:
     void wakeUpComesAtItsLatestMoment();
     void eventArrivingDuringAWaitIsHandledBeforeItEnds();
     void ticksLastTheirTimeOfTheClockAndWaitsBlock();
+    void ticksEndSoonAfterTheClockShowsTheirEnd();
     void nestedStartInsideAWaitRunsAndReturns();
     void waitAsksForTheRestOfTheTick();
     void clockThatJumpsEndsTheWait_data();
@@ -271,6 +313,43 @@ void tst_TickWait::ticksLastTheirTimeOfTheClockAndWaitsBlock()
     QVERIFY(services->wakeUp().wakeUps() > 0);
 }
 
+void tst_TickWait::ticksEndSoonAfterTheClockShowsTheirEnd()
+{
+    openWindow();
+    const double stepAtStart
+        = clockStep(secondsSinceLocalMidnight(std::chrono::system_clock::now()));
+    finishAfterTicks(60);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    const double step = std::max(
+        stepAtStart, clockStep(secondsSinceLocalMidnight(std::chrono::system_clock::now())));
+
+    // The shortest tick the clock can show: the fewest whole steps that make
+    // 0.01 s, 11.7 ms in the morning and 15.6 ms after 18:12. Medians, so
+    // that a busy machine's odd late tick does not count; the bound catches
+    // a tick several times too long, and is no speed target.
+    const double shortestTick = std::ceil(0.01f / step) * step * 1e3;
+    std::vector<double> tickLengths;
+    for (std::size_t i = 1; i < services->ticks.size(); ++i)
+        tickLengths.push_back(
+            milliseconds(services->ticks[i].began - services->ticks[i - 1].began));
+    QVERIFY(tickLengths.size() >= 50);
+    const double medianTick = median(tickLengths);
+    QVERIFY2(medianTick <= shortestTick + step * 1e3 + 5,
+        qPrintable(QString("median tick %1 ms, the clock's shortest %2 ms")
+                       .arg(medianTick)
+                       .arg(shortestTick)));
+
+    std::vector<double> lateness;
+    for (const WatchedServices::Wait& wait : services->waits)
+        if (wait.endedByWakeUp)
+            lateness.push_back(milliseconds(wait.ended - wait.endOfTick));
+    QVERIFY2(lateness.size() >= 50, qPrintable(QString("%1 wake-ups").arg(lateness.size())));
+    const double medianLateness = median(lateness);
+    QVERIFY2(medianLateness <= 2,
+        qPrintable(
+            QString("the median wake-up came %1 ms after the tick's end").arg(medianLateness)));
+}
+
 void tst_TickWait::nestedStartInsideAWaitRunsAndReturns()
 {
     openWindow();
@@ -332,9 +411,12 @@ void tst_TickWait::waitAsksForTheRestOfTheTick()
     fixture.services.clock = 100;
     fixture.services.clockStep = 0.004;
     std::vector<float> asked;
+    std::vector<float> countedFrom;
     fixture.services.onPump = [&](long) {
-        if (fixture.services.waits > static_cast<long>(asked.size()))
+        if (fixture.services.waits > static_cast<long>(asked.size())) {
             asked.push_back(fixture.services.lastWait);
+            countedFrom.push_back(fixture.services.lastWaitReading);
+        }
         if (fixture.services.draws >= DrawsOfAFullTick)
             fixture.form->Command3_Click();
     };
@@ -345,6 +427,8 @@ void tst_TickWait::waitAsksForTheRestOfTheTick()
     QCOMPARE(asked.size(), std::size_t(2));
     QVERIFY2(qAbs(asked[0] - 0.006f) < 2e-5f, qPrintable(QString::number(asked[0])));
     QVERIFY2(qAbs(asked[1] - 0.002f) < 2e-5f, qPrintable(QString::number(asked[1])));
+    // Each from the reading that showed what was left.
+    QCOMPARE(countedFrom, std::vector<float>({100.004f, 100.008f}));
 }
 
 void tst_TickWait::clockThatJumpsEndsTheWait_data()

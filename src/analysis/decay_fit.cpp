@@ -4,8 +4,8 @@
 #include "analysis/decay_fit_arithmetic.h"
 #include "app/accessible_descriptions.h"
 #include "app/caption_button.h"
-#include "app/checked_arithmetic.h"
-#include "app/runtime_services.h"
+#include "app/runtime/checked_arithmetic.h"
+#include "app/runtime/runtime_services.h"
 #include "graph/plot_surface.h"
 
 #include <QLabel>

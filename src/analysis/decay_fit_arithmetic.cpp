@@ -1,7 +1,7 @@
 #include "analysis/decay_fit_arithmetic.h"
 
-#include "app/checked_arithmetic.h"
-#include "app/number_text.h"
+#include "app/runtime/checked_arithmetic.h"
+#include "app/runtime/number_text.h"
 
 #include <cstddef>
 

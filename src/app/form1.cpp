@@ -5,8 +5,8 @@
 #include "app/choice_combo_box.h"
 #include "app/isotope_table.h"
 #include "app/panel.h"
-#include "app/runtime_services.h"
-#include "app/twips.h"
+#include "app/runtime/runtime_services.h"
+#include "app/runtime/twips.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 

@@ -1,6 +1,6 @@
 #include "app/panel.h"
 
-#include "app/twips.h"
+#include "app/runtime/twips.h"
 
 Panel::Panel(
     float leftTwips, float topTwips, float widthTwips, float heightTwips, QWidget* parent) :

@@ -2,7 +2,7 @@
 // that a wait can block on the event queue and still end on time. Qt's own
 // timers count whole milliseconds, coarser than a step of the run's clock at
 // most times of day; a timer file descriptor that the event loop watches is
-// not.
+// not. Linux only: precise_wake_up_linux.cpp holds the timerfd.
 #pragma once
 
 #include <QObject>

@@ -1,14 +1,14 @@
 #include "app/qt_runtime_services.h"
 
-#include "app/local_clock.h"
-#include "app/uniform_draw.h"
+#include "app/runtime/local_clock.h"
+#include "app/runtime/uniform_draw.h"
+#include "app/runtime/wait_deadline.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QScreen>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,19 +18,10 @@ void QtRuntimeServices::PumpEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void QtRuntimeServices::waitForEvents(float mostSeconds)
+void QtRuntimeServices::waitForEvents(float reading, float mostSeconds)
 {
-    // The clock shows a time rounded to its float step, so it reaches the
-    // reading the caller waits for up to half a step before that time itself.
-    // Waking then, and not later, lets the next tick begin on the same
-    // reading, so that ticks keep to the clock's steps.
-    const double now = secondsSinceLocalMidnight(std::chrono::system_clock::now());
-    const double untilReading
-        = momentClockReaches(static_cast<double>(m_lastReading) + mostSeconds) - now;
-    // A reading is off the time by half a step at most, so no wait is longer
-    // than `mostSeconds` and one step, also when the clock was set back
-    // between the reading and now.
-    const double seconds = std::clamp(untilReading, 0.0, mostSeconds + clockStep(now));
+    const double seconds = secondsToWait(
+        reading, mostSeconds, secondsSinceLocalMidnight(std::chrono::system_clock::now()));
 
     // One wake-up, for the wait that blocks now. A run started by an event of
     // this wait waits in here too, and each of its waits sets the wake-up for
@@ -46,8 +37,7 @@ void QtRuntimeServices::waitForEvents(float mostSeconds)
 
 float QtRuntimeServices::ClockSeconds()
 {
-    m_lastReading = static_cast<float>(secondsSinceLocalMidnight(std::chrono::system_clock::now()));
-    return m_lastReading;
+    return static_cast<float>(secondsSinceLocalMidnight(std::chrono::system_clock::now()));
 }
 
 void QtRuntimeServices::SeedRandom()

@@ -6,14 +6,14 @@
 
 #include "app/frame_paced_repaints.h"
 #include "app/precise_wake_up.h"
-#include "app/runtime_services.h"
+#include "app/runtime/runtime_services.h"
 
 #include <random>
 
 class QtRuntimeServices : public RuntimeServices {
 public:
     void PumpEvents() override;
-    void waitForEvents(float mostSeconds) override;
+    void waitForEvents(float reading, float mostSeconds) override;
     float ClockSeconds() override;
     void SeedRandom() override;
     float RandomUniform() override;
@@ -30,6 +30,5 @@ public:
 private:
     PreciseWakeUp m_wakeUp;
     FramePacedRepaints m_repaints;
-    float m_lastReading = 0; // of the clock, where a wait counts from
     std::mt19937 m_generator{std::mt19937::default_seed};
 };

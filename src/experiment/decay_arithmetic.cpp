@@ -1,6 +1,6 @@
 #include "experiment/decay_arithmetic.h"
 
-#include "app/checked_arithmetic.h"
+#include "app/runtime/checked_arithmetic.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 
 #include "app/accessible_descriptions.h"
 #include "app/caption_button.h"
-#include "app/checked_arithmetic.h"
 #include "app/choice_combo_box.h"
-#include "app/number_text.h"
-#include "app/runtime_services.h"
+#include "app/runtime/checked_arithmetic.h"
+#include "app/runtime/number_text.h"
+#include "app/runtime/runtime_services.h"
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
 
@@ -121,8 +121,8 @@ void Form1::Command1_Click()
 void Form1::WaitTick(float seconds)
 {
     for (;;) {
-        const float elapsed
-            = toSingle(static_cast<double>(m_services.ClockSeconds()) - State.TickStart);
+        const float now = m_services.ClockSeconds();
+        const float elapsed = toSingle(static_cast<double>(now) - State.TickStart);
         if (elapsed >= seconds)
             return;
         // The clock went back: it starts again from 0 at midnight, and shows an
@@ -134,6 +134,6 @@ void Form1::WaitTick(float seconds)
         // Handles each event as it comes and is back, at the latest, when the
         // clock should have reached the end of the tick; the clock, not the
         // wake-up, decides whether it has.
-        m_services.waitForEvents(seconds - elapsed);
+        m_services.waitForEvents(now, seconds - elapsed);
     }
 }

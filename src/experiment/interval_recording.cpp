@@ -3,7 +3,7 @@
 #include "app/accessible_descriptions.h"
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
-#include "app/number_text.h"
+#include "app/runtime/number_text.h"
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
 

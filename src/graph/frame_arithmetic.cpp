@@ -1,7 +1,7 @@
 #include "graph/frame_arithmetic.h"
 
-#include "app/checked_arithmetic.h"
-#include "app/twips.h"
+#include "app/runtime/checked_arithmetic.h"
+#include "app/runtime/twips.h"
 
 float pixelSize(std::int16_t axisMax, float surfaceTwips)
 {

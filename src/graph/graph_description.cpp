@@ -1,6 +1,6 @@
 #include "graph/graph_description.h"
 
-#include "app/number_text.h"
+#include "app/runtime/number_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // DrawAxes: the frame of the graph for the scale of the run's first interval.
 #include "app/form1.h"
 
-#include "app/checked_arithmetic.h"
-#include "app/number_text.h"
+#include "app/runtime/checked_arithmetic.h"
+#include "app/runtime/number_text.h"
 #include "graph/frame_arithmetic.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"

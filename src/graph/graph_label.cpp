@@ -1,6 +1,6 @@
 #include "graph/graph_label.h"
 
-#include "app/twips.h"
+#include "app/runtime/twips.h"
 #include "graph/plot_surface.h"
 
 #include <algorithm>

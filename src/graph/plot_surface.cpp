@@ -1,7 +1,7 @@
 #include "graph/plot_surface.h"
 
-#include "app/checked_arithmetic.h"
-#include "app/twips.h"
+#include "app/runtime/checked_arithmetic.h"
+#include "app/runtime/twips.h"
 #include "graph/device_pixels.h"
 #include "graph/segment_clip.h"
 

@@ -1,6 +1,6 @@
 #include "graph/readout_arithmetic.h"
 
-#include "app/number_text.h"
+#include "app/runtime/number_text.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "graph/scale_mapping.h"
 
-#include "app/checked_arithmetic.h"
-#include "app/twips.h"
+#include "app/runtime/checked_arithmetic.h"
+#include "app/runtime/twips.h"
 
 ScaleMapping::ScaleMapping(int clientWidthPixels, int clientHeightPixels) :
     m_clientWidth(clientWidthPixels - 1), m_clientHeight(clientHeightPixels - 1),

@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
 # Runs check_atspi.py against the program given, on a private session bus (the
 # accessibility bus is started from it on demand) and a virtual X display.
+# Where that bus cannot start, the machine lacks what the test needs, not the
+# program: it skips with CTest's skip code 77 and says why, except under
+# CI=true, where every test's server must be there and it fails instead.
 # The system's own Python, where Debian installs the AT-SPI bindings.
 set -euo pipefail
 python=/usr/bin/python3
 here="$(cd "$(dirname "$0")" && pwd)"
-for tool in dbus-run-session xvfb-run "$python" /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "missing: $tool"; exit 1; }
+
+cannot_start() {
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: $1; under CI=true the accessibility bus must start"
+        exit 1
+    fi
+    echo "SKIP: $1, so the program cannot be read over AT-SPI here"
+    exit 77
+}
+
+for tool in dbus-run-session dbus-send xvfb-run "$python" /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || cannot_start "missing: $tool"
 done
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi"; exit 1; }
+"$python" -c 'import pyatspi' 2>/dev/null || cannot_start "missing: python3-pyatspi"
+# Asking a fresh session bus for the accessibility bus's address starts it.
+dbus-run-session -- dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1 \
+    || cannot_start "the accessibility bus does not start on a private session bus"
+
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$python" "$here/check_atspi.py" "$1"

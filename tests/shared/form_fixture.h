@@ -4,15 +4,39 @@
 #include "app/caption_button.h"
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
+#include "closed_intervals.h"
 #include "scripted_services.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
+
+// START on the window with its isotope chosen; the first `decays` draws decay,
+// none after. EMPTY COUNTER is pressed once the seconds display shows
+// `requestAt` (empty: at the first pump, for the display is cleared before
+// START), and FINISH once `closes` intervals are closed.
+inline void runWithCloses(
+    Form1& form, ScriptedServices& services, int decays, const QString& requestAt, int closes = 1)
+{
+    services.nextRandom = [n = 0, decays]() mutable { return n++ < decays ? 0.0f : 0.5f; };
+    bool requested = false;
+    services.onPump = [&](long) {
+        if (!requested && form.Label2->text() == requestAt) {
+            requested = true;
+            QTest::mouseClick(form.Command2, Qt::LeftButton);
+        }
+        if (form.State.IntervalCount >= closes && form.State.FinishRequested != True)
+            form.Command3_Click();
+    };
+    form.Label2->setText(QString());
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    services.onPump = nullptr;
+}
 
 struct FormFixture {
     ScriptedServices services;
@@ -61,34 +85,21 @@ struct FormFixture {
         QTRY_VERIFY(!view->window()->isVisible());
     }
 
-    // A run of the isotope whose first interval closes at the first whole
-    // second with `counts` counts, which frames the graph; FINISH right after.
-    void runToFirstClose(int isotope, int counts)
+    // A run of the isotope whose first interval closes with `decays` counts:
+    // EMPTY COUNTER is pressed at once, which closes the interval at the
+    // first whole second and frames the graph, or once the seconds display
+    // shows `requestAt`; FINISH right after the close.
+    void runToFirstClose(int isotope, int decays, const QString& requestAt = QString())
     {
         chooseIsotopeByKeys(isotope);
-        services.nextRandom = [n = 0, counts]() mutable { return n++ < counts ? 0.0f : 0.5f; };
-        services.onPump = [this](long) {
-            if (form->State.IntervalCount == 0)
-                form->State.EmptyRequested = True; // as EMPTY COUNTER sets it
-            else if (form->State.FinishRequested != True)
-                form->Command3_Click();
-        };
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-        services.onPump = nullptr;
+        runWithCloses(*form, services, decays, requestAt);
     }
 
-    // Eight closed intervals in place of the run's, falling as
-    // 45·exp(-0.00453 t) every 50 s with counts to match, then FIT: a fit of
-    // FitA 45.27 and FitB -0.00452 that arms the readout.
+    // The falling run's eight closed intervals in place of the run's, then
+    // FIT: a fit of FitA 45.27 and FitB -0.00452 that arms the readout.
     void fitFallingRun()
     {
-        RunState& state = form->State;
-        state.IntervalCount = 8;
-        for (int i = 0; i < 8; ++i) {
-            state.MidTime[i] = 25.0f + 50.0f * i;
-            state.Rate[i] = float(45.0 * std::exp(-0.00453 * state.MidTime[i]));
-            state.Counts[i] = std::int16_t(std::lround(state.Rate[i] * 50));
-        }
+        putStoppedRun(form->State, fallingRun(), 0);
         QTest::mouseClick(form->Command5, Qt::LeftButton);
     }
 

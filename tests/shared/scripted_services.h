@@ -4,8 +4,8 @@
 // pumped, and message boxes are recorded instead of shown.
 #pragma once
 
-#include "app/runtime_services.h"
-#include "app/uniform_draw.h"
+#include "app/runtime/runtime_services.h"
+#include "app/runtime/uniform_draw.h"
 
 #include <QCoreApplication>
 
@@ -38,9 +38,10 @@ public:
 
     // A wait takes no time of the scripted clock: it pumps once, and the
     // clock moves on only when it is read.
-    void waitForEvents(float mostSeconds) override
+    void waitForEvents(float reading, float mostSeconds) override
     {
         ++waits;
+        lastWaitReading = reading;
         lastWait = mostSeconds;
         PumpEvents();
     }
@@ -91,6 +92,7 @@ public:
     // What happened.
     long pumps = 0; // waits included
     long waits = 0;
+    float lastWaitReading = 0; // the clock reading the last wait counted from
     float lastWait = 0; // the most seconds the last wait could have taken
     long draws = 0;
     int seeds = 0;

@@ -3,7 +3,7 @@
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/isotope_table.h"
-#include "app/uniform_draw.h"
+#include "app/runtime/uniform_draw.h"
 #include "empty_counter_pacer.h"
 
 #include <QLabel>

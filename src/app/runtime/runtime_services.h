@@ -29,9 +29,9 @@ public:
     virtual void PumpEvents() = 0;
     // Dispatches the pending window events as PumpEvents does; when there are
     // none, first waits for the next one, but no longer than until the clock
-    // has moved on by `mostSeconds` from its last reading, so that the caller
-    // is back on time to read it.
-    virtual void waitForEvents(float mostSeconds) = 0;
+    // has moved on by `mostSeconds` from `reading`, the caller's last reading
+    // of ClockSeconds, so that the caller is back on time to read it again.
+    virtual void waitForEvents(float reading, float mostSeconds) = 0;
     // Seconds since local midnight, starting again from 0 at midnight.
     virtual float ClockSeconds() = 0;
     // Reseeds the random source from the clock, so each run draws a new sequence.

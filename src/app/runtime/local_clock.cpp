@@ -1,4 +1,4 @@
-#include "app/local_clock.h"
+#include "app/runtime/local_clock.h"
 
 #include <algorithm>
 #include <cmath>

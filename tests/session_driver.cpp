@@ -4,7 +4,7 @@
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/isotope_table.h"
-#include "app/uniform_draw.h"
+#include "app/runtime/uniform_draw.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 

@@ -5,8 +5,8 @@
 // model; so is every event pump of a run. A difference throws SessionFailure.
 #pragma once
 
-#include "scripted_services.h"
 #include "session_model.h"
+#include "shared/scripted_services.h"
 
 #include <QPoint>
 #include <QString>

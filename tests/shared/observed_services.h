@@ -23,12 +23,12 @@ public:
         QtRuntimeServices::PumpEvents();
     }
 
-    void waitForEvents(float mostSeconds) override
+    void waitForEvents(float reading, float mostSeconds) override
     {
         m_last = Last::Wait;
         ++waits;
         m_waiting = true;
-        QtRuntimeServices::waitForEvents(mostSeconds);
+        QtRuntimeServices::waitForEvents(reading, mostSeconds);
         m_waiting = false;
     }
 

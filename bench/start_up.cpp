@@ -59,8 +59,7 @@ long peakResidentKb()
 int main(int argc, char* argv[])
 {
     const auto entered = Clock::now();
-    zoomToPrimaryScreen(argc, argv);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = zoomedApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVELIX"));
     QtRuntimeServices services;
     Form1 window(services);

@@ -90,8 +90,7 @@ int main(int argc, char* argv[])
                                    : offscreenWithScreen(screen, folder));
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    zoomToPrimaryScreen(argc, argv);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = zoomedApplication(argc, argv);
     const SessionLanguage installed(language);
 
     const QRect logical = QGuiApplication::primaryScreen()->geometry();

@@ -86,8 +86,7 @@ QString readoutOnTheCurve(Form1& form, double t)
 
 int main(int argc, char* argv[])
 {
-    zoomToPrimaryScreen(argc, argv);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = zoomedApplication(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: zoomed_window WINDOW.png\n");
         return 2;

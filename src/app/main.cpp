@@ -8,8 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    zoomToPrimaryScreen(argc, argv);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = zoomedApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVELIX"));
     // The language each pupil picked at the login screen, as every desktop
     // program follows it; chosen once, before any control is made.

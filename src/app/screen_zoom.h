@@ -1,10 +1,14 @@
-// Start-up: decides the window's zoom from the primary screen, before the
-// application object exists.
+// Start-up: the program's application object, made after the window's zoom
+// has been decided from the primary screen.
 #pragma once
+
+#include <QApplication>
+
+#include <memory>
 
 // Looks at the primary screen through a short-lived application object of
 // its own and, where the screen is larger than the layout's, sets Qt's scale
 // factor so that the whole window, message boxes included, is drawn larger by
-// the zoom. Must be called before the program's application object is made;
-// the arguments are only read.
-void zoomToPrimaryScreen(int argc, char* argv[]);
+// the zoom; then makes the program's application object, which keeps a
+// reference to `argc`.
+std::unique_ptr<QApplication> zoomedApplication(int& argc, char* argv[]);

@@ -9,7 +9,8 @@
 # ca-certificates and sudo) is kept between runs, in $KORVELIX_CI_CACHE
 # (default /var/cache/korvelix-ci), with the .deb files apt downloads. Each run
 # works in a fresh copy of the base, so ./test installs its packages itself
-# every time. Exits with ./test's status.
+# every time. Remove the cache folder to make the base again and to drop
+# superseded .deb files. Exits with ./test's status.
 set -euo pipefail
 
 tree=$(cd "${1:-$(dirname "$0")/..}" && git rev-parse --show-toplevel)
@@ -56,7 +57,7 @@ EOF
 exec 9>"$cache/lock"
 flock 9
 [ -x "$base/usr/bin/git" ] || makeBase
-flock -u 9
+exec 9>&-
 
 work=$(mktemp -d "$cache/run.XXXXXX")
 root=$work/root

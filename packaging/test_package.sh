@@ -134,15 +134,22 @@ guide_exec=$(sed -n '/^\[Desktop Action teachers-guide\]/,/^\[/{s/^Exec=//p}' "$
 check "the guide's action opens /usr/$guide_rel with xdg-open" \
     test "$guide_exec" = "xdg-open /usr/$guide_rel"
 
-# The metainfo is what a software centre lists; --strict fails on any error,
-# warning or remark, and no pedantic note is accepted either.
+# The metainfo is what a software centre lists: no error, warning, remark or
+# pedantic note is accepted, except that AppStream before 1.0 does not know the
+# <developer> element that has replaced <developer_name> since.
 metainfo=$prefix/$metainfo_rel
-appstreamcli validate --no-net --pedantic --strict "$metainfo" >"$scratch/appstream.log" 2>&1
+appstreamcli validate --no-net --pedantic "$metainfo" >"$scratch/appstream.log" 2>&1
 appstream_status=$?
 sed 's/^/     /' "$scratch/appstream.log"
 check "appstreamcli validates the metainfo" test $appstream_status -eq 0
-notes=$(grep -E '^[EWIP]: ' "$scratch/appstream.log")
-check "the metainfo draws no notes${notes:+ ($notes)}" test -z "$notes"
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+accepted_note='^$'
+case $appstream_version in
+0.*) accepted_note="^I: $app_id:[0-9]+: unknown-tag developer\$" ;;
+esac
+notes=$(grep -E '^[EWIP]: ' "$scratch/appstream.log" | grep -Ev "$accepted_note")
+check "the metainfo draws no notes under AppStream $appstream_version${notes:+ ($notes)}" \
+    test -z "$notes"
 check "the metainfo's id is $app_id" \
     test "$(xmllint --xpath 'string(/component/id)' "$metainfo")" = "$app_id"
 check "the metainfo launches the installed desktop entry" \

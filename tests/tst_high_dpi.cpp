@@ -64,6 +64,8 @@ private slots:
     void layoutAndReadingsStayInLogicalPixels();
     void drawingHasTwiceThePixelsInTheSamePlaces();
     void graphFollowsItsWindowToAnotherRatio();
+    void graphFollowsEachMoveBetweenScreens_data();
+    void graphFollowsEachMoveBetweenScreens();
 
 private:
     Scene one;
@@ -156,6 +158,64 @@ void tst_HighDpi::graphFollowsItsWindowToAnotherRatio()
     QTRY_COMPARE(graph->image().size(), client);
     QCOMPARE(graph->image().pixelColor(before), Red);
     QCOMPARE(graph->image().pixelColor(after), Red);
+}
+
+namespace {
+
+enum class Move { ByGeometry, BySetScreen };
+
+// Puts the shown window on the screen: by its geometry, as a window system
+// does when the user drags it across, or by naming the screen.
+void moveTo(QWidget& window, QScreen* screen, Move move)
+{
+    if (move == Move::ByGeometry)
+        window.move(screen->geometry().topLeft() + QPoint(20, 20));
+    else
+        window.windowHandle()->setScreen(screen);
+}
+
+} // namespace
+
+void tst_HighDpi::graphFollowsEachMoveBetweenScreens_data()
+{
+    QTest::addColumn<Move>("move");
+    QTest::newRow("by geometry") << Move::ByGeometry;
+    QTest::newRow("by setScreen") << Move::BySetScreen;
+}
+
+void tst_HighDpi::graphFollowsEachMoveBetweenScreens()
+{
+    QFETCH(Move, move);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QVERIFY2(screens.size() == 2 && screens[0]->devicePixelRatio() == 1
+            && screens[1]->devicePixelRatio() == 2,
+        "needs a screen at ratio 1 and one at ratio 2");
+
+    PlotSurface graph(9405, 7000);
+    const QSize client = graph.contentsRect().size();
+    graph.Scale(-25, 40, 1000, -2);
+    graph.move(screens[0]->geometry().topLeft() + QPoint(20, 20));
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    graph.Line(0, 20, 1000, 20, Red);
+    const QPoint first = graph.toClientPixels(500, 20).toPoint();
+
+    moveTo(graph, screens[1], move);
+    QTRY_COMPARE(graph.image().size(), client * 2);
+    QCOMPARE(graph.image().devicePixelRatio(), 2.0);
+    QCOMPARE(countColour(graph.image(), Red, QRect(first * 2, QSize(2, 2))), 4);
+    graph.Line(0, 10, 1000, 10, Red);
+    const QPoint second = graph.toClientPixels(500, 10).toPoint();
+
+    moveTo(graph, screens[0], move);
+    QTRY_COMPARE(graph.image().size(), client);
+    QCOMPARE(graph.image().devicePixelRatio(), 1.0);
+    QCOMPARE(graph.image().pixelColor(first), Red);
+    QCOMPARE(graph.image().pixelColor(second), Red);
+    // What is shown is the image at its ratio, not a stale or scaled copy.
+    const QImage shown = graph.grab().toImage();
+    QCOMPARE(shown.devicePixelRatio(), 1.0);
+    QCOMPARE(shown.pixelColor(graph.contentsRect().topLeft() + second), Red);
 }
 
 QTEST_MAIN(tst_HighDpi)

@@ -111,7 +111,13 @@ PlotSurface::PlotSurface(float widthTwips, float heightTwips, QWidget* parent) :
 
     // The ratio of the screen the window will open on; followDevicePixelRatio
     // catches up when it opens on or moves to another.
-    m_image = backingImage(contentsRect().size(), devicePixelRatioF());
+    m_image = backingImage(clientSize(), devicePixelRatioF());
+}
+
+QSize PlotSurface::clientSize() const
+{
+    return {twipsToPixels(m_widthTwips) - 2 * BorderPixels,
+        twipsToPixels(m_heightTwips) - 2 * BorderPixels};
 }
 
 void PlotSurface::followDevicePixelRatio()
@@ -119,7 +125,10 @@ void PlotSurface::followDevicePixelRatio()
     const qreal ratio = devicePixelRatioF();
     if (ratio == m_image.devicePixelRatio())
         return;
-    QImage resampled = backingImage(contentsRect().size(), ratio);
+    // The size the graph is drawn at, not the widget's size at this moment: a
+    // window system may keep a moved window's device pixels while its ratio
+    // changes, so that for a moment it is half or twice as large.
+    QImage resampled = backingImage(clientSize(), ratio);
     // The drawing persists: what is drawn already is carried over, pixel for
     // pixel rather than blended so that its colours stay exact; what is drawn
     // from now on is sharp at the new ratio.

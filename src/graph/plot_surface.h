@@ -74,6 +74,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The drawing area inside the border, in logical pixels, as the twips give it.
+    QSize clientSize() const;
     QPointF checkedPixels(double x, double y) const;
     // Keeps the backing image at the device pixel ratio of the window's screen.
     void followDevicePixelRatio();

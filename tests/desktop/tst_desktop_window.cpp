@@ -13,6 +13,15 @@
 
 #include <memory>
 
+// Where weston cannot start, the Wayland cases are skipped on a developer's
+// machine; under CI=true, which must prove them on every system, they fail.
+#define SKIP_UNLESS_CI(reason)                                                                     \
+    do {                                                                                           \
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                   \
+            QFAIL(qPrintable(reason));                                                             \
+        QSKIP(qPrintable(reason));                                                                 \
+    } while (false)
+
 namespace {
 
 const QRgb FormColour = qRgb(128, 255, 255);
@@ -216,7 +225,7 @@ void tst_DesktopWindow::headlessDesktopShowsTheWholeWindow()
 {
     WestonDesktop desktop(WestonDesktop::Backend::Headless);
     if (!desktop.startFailure().isEmpty())
-        QSKIP(qPrintable(desktop.startFailure()));
+        SKIP_UNLESS_CI(desktop.startFailure());
     desktop.startProgram(KORVELIX_PROGRAM);
     const QImage shot = desktop.waitForScreen(coversTheScreen);
     keepForLooking(shot, QStringLiteral("headless-start"));
@@ -267,7 +276,7 @@ void tst_DesktopWindow::isotopeListDropsDownUnderItsBox()
 {
     const auto desktop = nestedDesktopWithProgram();
     if (!desktop->startFailure().isEmpty())
-        QSKIP(qPrintable(desktop->startFailure()));
+        SKIP_UNLESS_CI(desktop->startFailure());
     const QImage start = desktop->screenshot();
     QVERIFY2(faultsOfTheWholeWindow(start).isEmpty(),
         qPrintable(faultsOfTheWholeWindow(start).join(QStringLiteral("; "))));
@@ -308,7 +317,7 @@ void tst_DesktopWindow::experimentRunsToItsFitAndReadout()
 {
     const auto desktop = nestedDesktopWithProgram();
     if (!desktop->startFailure().isEmpty())
-        QSKIP(qPrintable(desktop->startFailure()));
+        SKIP_UNLESS_CI(desktop->startFailure());
     QVERIFY(chooseBa137(*desktop));
     QVERIFY(clickWhenEnabled(*desktop, Start));
     // Twelve intervals of a second and a half of the clock, several simulated
@@ -382,7 +391,7 @@ void tst_DesktopWindow::messageBoxGivesTheScreenBack()
 {
     const auto desktop = nestedDesktopWithProgram();
     if (!desktop->startFailure().isEmpty())
-        QSKIP(qPrintable(desktop->startFailure()));
+        SKIP_UNLESS_CI(desktop->startFailure());
     QVERIFY(chooseBa137(*desktop));
     QVERIFY(clickWhenEnabled(*desktop, Start));
     QVERIFY(clickWhenEnabled(*desktop, Finish));

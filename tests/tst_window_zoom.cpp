@@ -53,6 +53,33 @@ struct Window {
     }
 };
 
+// Device pixels, desktop scale, the zoom and the logical screen it leaves
+// (each side divided by desktop scale times zoom and rounded, as Qt does). On
+// 2560 x 1440 and 3840 x 2160 the zoom of 1.875 and 1.40625 is moved by less
+// than a logical pixel's worth, to a float as Qt holds it, so that the window
+// reaches the screen's last device pixel.
+struct Screen {
+    const char* name;
+    int width;
+    int height;
+    int desktopScale;
+    double zoom;
+    QSize logical;
+
+    double ratio() const { return desktopScale * zoom; }
+};
+// clang-format off
+const Screen Screens[] = {
+    {"640 x 480, never smaller", 640, 480, 1, 1.0, {640, 480}},
+    {"1024 x 768", 1024, 768, 1, 1.0, {1024, 768}},
+    {"1280 x 1024", 1280, 1024, 1, 1.25, {1024, 819}},
+    {"1920 x 1080", 1920, 1080, 1, 1.40625, {1365, 768}},
+    {"2560 x 1440", 2560, 1440, 1, double(float(2560.0 / 1365)), {1365, 768}},
+    {"3840 x 2160 at ratio 2", 3840, 2160, 2, double(float(3840.0 / 1367 / 2)), {1367, 769}},
+};
+// clang-format on
+const char* const LayoutScreen = "1024 x 768";
+
 // The window opened by the program's own start-up on one offscreen screen of
 // the given size in device pixels, at the given desktop scale.
 Window openOn(int width, int height, int desktopScale, const QString& folder)
@@ -119,13 +146,14 @@ int inkHeight(const QImage& image, QRect area)
 // each step along it where it is seen alone, with white on both sides: not
 // under a label, and not where a point, the curve or a grid line of the other
 // direction crosses it.
-QList<int> thicknessesOf(const QImage& image, int position, Qt::Orientation along, int from,
-    int to, const QRegion& labels)
+QList<int> thicknessesOf(const QImage& image, int position, Qt::Orientation along, int from, int to,
+    const QRegion& labels)
 {
     const QColor White(255, 255, 255);
     QList<int> thicknesses;
     for (int step = from; step <= to; ++step) {
-        if (labels.contains(along == Qt::Vertical ? QPoint(position, step) : QPoint(step, position)))
+        if (labels.contains(
+                along == Qt::Vertical ? QPoint(position, step) : QPoint(step, position)))
             continue;
         auto colourAt = [&](int across) {
             const QPoint pixel
@@ -168,45 +196,40 @@ private slots:
 private:
     // The screens of the table; those smaller than the panel only where asked.
     void screens(bool smallerThanThePanel = true);
+    // The screen of the row being run, and the window opened on it.
+    const Screen& screen() const;
+    const Window& window() const;
 
     QTemporaryDir m_folder;
     QHash<QString, Window> m_windows;
 };
 
-// Device pixels, desktop scale, the zoom and the logical screen it leaves
-// (each side divided by desktop scale times zoom and rounded, as Qt does). On
-// 2560 x 1440 and 3840 x 2160 the zoom of 1.875 and 1.40625 is moved by less
-// than a logical pixel's worth, to a float as Qt holds it, so that the window
-// reaches the screen's last device pixel.
 void tst_WindowZoom::screens(bool smallerThanThePanel)
 {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<int>("desktopScale");
-    QTest::addColumn<double>("zoom");
-    QTest::addColumn<QSize>("logical");
-    // clang-format off
-    if (smallerThanThePanel)
-        QTest::addRow("640 x 480, never smaller") << 640 << 480 << 1 << 1.0 << QSize(640, 480);
-    QTest::addRow("1024 x 768") << 1024 << 768 << 1 << 1.0 << QSize(1024, 768);
-    QTest::addRow("1280 x 1024") << 1280 << 1024 << 1 << 1.25 << QSize(1024, 819);
-    QTest::addRow("1920 x 1080") << 1920 << 1080 << 1 << 1.40625 << QSize(1365, 768);
-    QTest::addRow("2560 x 1440") << 2560 << 1440 << 1 << double(float(2560.0 / 1365)) << QSize(1365, 768);
-    QTest::addRow("3840 x 2160 at ratio 2") << 3840 << 2160 << 2 << double(float(3840.0 / 1367 / 2)) << QSize(1367, 769);
-    // clang-format on
+    QTest::addColumn<int>("screen");
+    for (int i = 0; i < int(std::size(Screens)); ++i)
+        if (smallerThanThePanel || Screens[i].width >= 1024)
+            QTest::newRow(Screens[i].name) << i;
+}
+
+const Screen& tst_WindowZoom::screen() const
+{
+    return Screens[*static_cast<const int*>(QTest::qData("screen", qMetaTypeId<int>()))];
+}
+
+const Window& tst_WindowZoom::window() const
+{
+    return *m_windows.constFind(QString::fromLatin1(screen().name));
 }
 
 void tst_WindowZoom::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    // One child process for each screen of the table, whose rows every test
-    // shares.
-    const QList<std::tuple<int, int, int>> all{{640, 480, 1}, {1024, 768, 1}, {1280, 1024, 1},
-        {1920, 1080, 1}, {2560, 1440, 1}, {3840, 2160, 2}};
-    for (const auto& [width, height, scale] : all) {
-        Window window = openOn(width, height, scale, m_folder.path());
-        QVERIFY2(!window.image.isNull(), qPrintable(QStringLiteral("no window on %1 x %2").arg(width).arg(height)));
-        m_windows.insert(QStringLiteral("%1x%2x%3").arg(width).arg(height).arg(scale), window);
+    // One child process for each screen, whose windows every test shares.
+    for (const Screen& screen : Screens) {
+        Window window = openOn(screen.width, screen.height, screen.desktopScale, m_folder.path());
+        QVERIFY2(!window.image.isNull(), screen.name);
+        m_windows.insert(screen.name, window);
     }
 }
 
@@ -217,18 +240,15 @@ void tst_WindowZoom::panelFillsTheScreenInLogicalFigures_data()
 
 void tst_WindowZoom::panelFillsTheScreenInLogicalFigures()
 {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(int, desktopScale);
-    QFETCH(double, zoom);
-    QFETCH(QSize, logical);
-    const Window& window = m_windows[QStringLiteral("%1x%2x%3").arg(width).arg(height).arg(desktopScale)];
-    const double ratio = desktopScale * zoom;
+    const auto& [name, width, height, desktopScale, zoom, logical] = screen();
+    const Window& window = this->window();
+    const double ratio = screen().ratio();
 
     // Qt keeps its factor as a float, and may round it a step further.
     QVERIFY2(std::abs(window.numbers("ratio").value(0) - ratio) < 1e-5,
         qPrintable(window.lines("ratio").value(0)));
-    QCOMPARE(window.numbers("screen"), (QList<double>{double(logical.width()), double(logical.height())}));
+    QCOMPARE(window.numbers("screen"),
+        (QList<double>{double(logical.width()), double(logical.height())}));
     // The layout's figures for the logical screen: the window as large as it
     // in twips, the panel centred by the outer size.
     const double windowWidth = logical.width() * 15.0;
@@ -260,17 +280,23 @@ void tst_WindowZoom::panelFillsTheScreenInLogicalFigures()
         return;
     }
     const QRectF& shown = expected;
-    const auto [left, right] = extentAlong(
-        image, PanelColour, int((panel.top() + 3) * ratio), Qt::Horizontal);
-    const auto [top, bottom] = extentAlong(
-        image, PanelColour, int((panel.right() - 3) * ratio), Qt::Vertical);
+    const auto [left, right]
+        = extentAlong(image, PanelColour, int((panel.top() + 3) * ratio), Qt::Horizontal);
+    const auto [top, bottom]
+        = extentAlong(image, PanelColour, int((panel.right() - 3) * ratio), Qt::Vertical);
     const QRectF found(QPointF(left, top), QPointF(right + 1, bottom + 1));
     auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
     QVERIFY2(near(found.left(), shown.left()) && near(found.right(), shown.right())
             && near(found.top(), shown.top()) && near(found.bottom(), shown.bottom()),
         qPrintable(QStringLiteral("the panel shows at (%1, %2)-(%3, %4), not (%5, %6)-(%7, %8)")
-                .arg(found.left()).arg(found.top()).arg(found.right()).arg(found.bottom())
-                .arg(shown.left()).arg(shown.top()).arg(shown.right()).arg(shown.bottom())));
+                       .arg(found.left())
+                       .arg(found.top())
+                       .arg(found.right())
+                       .arg(found.bottom())
+                       .arg(shown.left())
+                       .arg(shown.top())
+                       .arg(shown.right())
+                       .arg(shown.bottom())));
     // Around it, the form's own colour.
     QCOMPARE(image.pixelColor(int(expected.left()) - 2, int(expected.center().y())), FormColour);
     QCOMPARE(image.pixelColor(int(expected.center().x()), int(expected.top()) - 2), FormColour);
@@ -283,12 +309,8 @@ void tst_WindowZoom::textGrowsWithTheZoom_data()
 
 void tst_WindowZoom::textGrowsWithTheZoom()
 {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(int, desktopScale);
-    QFETCH(double, zoom);
-    const Window& window = m_windows[QStringLiteral("%1x%2x%3").arg(width).arg(height).arg(desktopScale)];
-    const double ratio = desktopScale * zoom;
+    const Window& window = this->window();
+    const double ratio = screen().ratio();
 
     // The fonts keep the layout's sizes in logical pixels, and the font engine
     // draws them at the zoom: the ink of "KORVELIX" and of the counter's
@@ -299,15 +321,15 @@ void tst_WindowZoom::textGrowsWithTheZoom()
     const auto device = [&](const QRectF& logical) {
         return QRectF(logical.topLeft() * ratio, logical.size() * ratio).toRect();
     };
-    const Window& layouts = m_windows[QStringLiteral("1024x768x1")];
+    const Window& layouts = m_windows[LayoutScreen];
     for (const char* label : {"place title", "place counter"}) {
         const int ink = inkHeight(window.image, device(window.rect(label)));
         const int inkAtOne = inkHeight(layouts.image, layouts.rect(label).toRect());
         QVERIFY2(std::abs(ink - inkAtOne * ratio) <= std::max(1.5, ratio),
             qPrintable(QStringLiteral("%1: %2 pixels high, %3 at 1024 x 768")
-                    .arg(label)
-                    .arg(ink)
-                    .arg(inkAtOne)));
+                           .arg(label)
+                           .arg(ink)
+                           .arg(inkAtOne)));
     }
 }
 
@@ -318,12 +340,8 @@ void tst_WindowZoom::graphLinesKeepToWholeDevicePixels_data()
 
 void tst_WindowZoom::graphLinesKeepToWholeDevicePixels()
 {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(int, desktopScale);
-    QFETCH(double, zoom);
-    const Window& window = m_windows[QStringLiteral("%1x%2x%3").arg(width).arg(height).arg(desktopScale)];
-    const double ratio = desktopScale * zoom;
+    const Window& window = this->window();
+    const double ratio = screen().ratio();
     const QImage& image = window.image;
     const QRectF client = window.rect("client");
     const int top = int(std::ceil(client.top() * ratio)) + 1;
@@ -358,7 +376,8 @@ void tst_WindowZoom::graphLinesKeepToWholeDevicePixels()
         const int at = int(std::round(row.toDouble() * ratio));
         if (at <= top || at >= bottom)
             continue;
-        const QList<int> thicknesses = thicknessesOf(image, at, Qt::Horizontal, left, right, labels);
+        const QList<int> thicknesses
+            = thicknessesOf(image, at, Qt::Horizontal, left, right, labels);
         QVERIFY2(thicknesses.size() > (right - left) / 2, qPrintable("row " + row));
         for (int thickness : thicknesses)
             QCOMPARE(thickness, pen);
@@ -372,14 +391,14 @@ void tst_WindowZoom::graphLinesKeepToWholeDevicePixels()
     QVERIFY(points.size() > 10);
     for (const QString& point : points) {
         const QList<QString> xy = point.split(' ');
-        const QPoint at(int(std::round(xy[0].toDouble() * ratio)),
-            int(std::round(xy[1].toDouble() * ratio)));
+        const QPoint at(
+            int(std::round(xy[0].toDouble() * ratio)), int(std::round(xy[1].toDouble() * ratio)));
         QVERIFY2(countColour(image, Black, QRect(at - QPoint(2, 2), QSize(5, 5))) >= 4,
             qPrintable("no point at " + point));
     }
     const QList<QString> first = points.first().split(' ');
-    const QPoint firstAt(int(std::round(first[0].toDouble() * ratio)),
-        int(std::round(first[1].toDouble() * ratio)));
+    const QPoint firstAt(
+        int(std::round(first[0].toDouble() * ratio)), int(std::round(first[1].toDouble() * ratio)));
     QVERIFY(countColour(image, Red,
                 QRect(firstAt.x() - 1, firstAt.y() - int(12 * ratio), 3, int(9 * ratio)))
         > 0);
@@ -392,10 +411,7 @@ void tst_WindowZoom::partialRepaintsLeaveNothingBehind_data()
 
 void tst_WindowZoom::partialRepaintsLeaveNothingBehind()
 {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(int, desktopScale);
-    const Window& window = m_windows[QStringLiteral("%1x%2x%3").arg(width).arg(height).arg(desktopScale)];
+    const Window& window = this->window();
     // The counter and the seconds changed forty times and the readout showed
     // and hid, each repainting only its own part: no seam or left-over of an
     // older picture may differ from the window drawn whole.
@@ -414,11 +430,8 @@ void tst_WindowZoom::experimentReadsTheSameOnEveryScreen_data()
 
 void tst_WindowZoom::experimentReadsTheSameOnEveryScreen()
 {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(int, desktopScale);
-    const Window& window = m_windows[QStringLiteral("%1x%2x%3").arg(width).arg(height).arg(desktopScale)];
-    const Window& layouts = m_windows[QStringLiteral("1024x768x1")];
+    const Window& window = this->window();
+    const Window& layouts = m_windows[LayoutScreen];
     // The seconds, the counter, every report line, the half-life and the
     // readout's equation at a point of the curve.
     const QStringList texts = window.lines("text");

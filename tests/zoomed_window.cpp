@@ -33,7 +33,8 @@ constexpr std::uint32_t Seed = 2;
 void printRect(const char* name, const QWidget& widget)
 {
     const QRect place(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
-    std::printf("place %s %d %d %d %d\n", name, place.x(), place.y(), place.width(), place.height());
+    std::printf(
+        "place %s %d %d %d %d\n", name, place.x(), place.y(), place.width(), place.height());
 }
 
 void printFont(const char* name, const QWidget& widget)

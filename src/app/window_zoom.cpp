@@ -7,7 +7,8 @@
 
 double windowZoom(double screenWidth, double screenHeight)
 {
-    const double zoom = std::min(screenWidth / LayoutScreenWidth, screenHeight / LayoutScreenHeight);
+    const double zoom
+        = std::min(screenWidth / LayoutScreenWidth, screenHeight / LayoutScreenHeight);
     // Also 1 for a screen that reports no size (NaN compares false).
     return zoom > 1 ? zoom : 1;
 }

@@ -71,8 +71,7 @@ QPointF onePixelPenOffset(int penWidth, QPointF start, QPointF end, bool dashed)
 QImage backingImage(QSize client, qreal ratio)
 {
     const DevicePixels device(ratio);
-    QImage image(device.cover(client.width()), device.cover(client.height()),
-        QImage::Format_RGB32);
+    QImage image(device.cover(client.width()), device.cover(client.height()), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;

@@ -215,10 +215,10 @@ void tst_DesktopWindow::bareXServerZoomsTheWindowToALargerScreen()
     QVERIFY2(near(found.left(), expected.left()) && near(found.right(), expected.right())
             && near(found.top(), expected.top()) && near(found.bottom(), expected.bottom()),
         qPrintable(QStringLiteral("the panel shows at (%1, %2)-(%3, %4)")
-                .arg(found.left())
-                .arg(found.top())
-                .arg(found.right())
-                .arg(found.bottom())));
+                       .arg(found.left())
+                       .arg(found.top())
+                       .arg(found.right())
+                       .arg(found.bottom())));
 }
 
 void tst_DesktopWindow::headlessDesktopShowsTheWholeWindow()

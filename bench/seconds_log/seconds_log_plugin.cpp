@@ -103,9 +103,9 @@ class SecondsLogPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "seconds_log.json")
 
 public:
-    QObject* create(const QString&, const QString& specification) override
+    QObject* create(const QString&, const QString& parameters) override
     {
-        return new SecondsLog(specification);
+        return new SecondsLog(parameters);
     }
 };
 

@@ -2,7 +2,6 @@
 BUILD_PACKAGES=(
     g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
     qt6-tools-dev qt6-l10n-tools                 # the window's translations: Qt6LinguistTools, lrelease
-    pkgconf libxcb1-dev                          # start-up holds the X server while it looks at the screens
     cmark-gfm                                    # docs/: the teacher's guide and worksheet as HTML
 )
 TEST_PACKAGES=(

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-// Looks at the primary screen through a short-lived application object of
-// its own and, where the screen is larger than the layout's, sets Qt's scale
+// Looks at the primary screen through an application object of a short-lived
+// child process and, where the screen is larger than the layout's, sets Qt's scale
 // factor so that the whole window, message boxes included, is drawn larger by
 // the zoom; then makes the program's application object, which keeps a
 // reference to `argc`.

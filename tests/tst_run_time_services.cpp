@@ -1,11 +1,15 @@
-// The run-time services that are plain arithmetic: rounding, number texts and
-// the checked arithmetic that reports failures instead of infinities.
+// The run-time services that are plain arithmetic: rounding, number texts,
+// the checked arithmetic that reports failures instead of infinities, and the
+// random source of the draws.
 #include "app/runtime/checked_arithmetic.h"
 #include "app/runtime/number_text.h"
+#include "app/runtime/random_source.h"
 #include "app/window_zoom.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <functional>
@@ -32,6 +36,10 @@ private slots:
     void zoomCoversTheWholeScreen();
     void zoomMultipliesTheScaleAlreadySet_data();
     void zoomMultipliesTheScaleAlreadySet();
+    void drawsAreUniformOnTheUnitInterval_data();
+    void drawsAreUniformOnTheUnitInterval();
+    void drawsDecayAsOftenAsTheProbabilitySays();
+    void seedsGiveTheirOwnRepeatableSequences();
 };
 
 void tst_RunTimeServices::roundToIntegerIsHalfToEven_data()
@@ -245,3 +253,84 @@ void tst_RunTimeServices::zoomMultipliesTheScaleAlreadySet()
 
 QTEST_APPLESS_MAIN(tst_RunTimeServices)
 #include "tst_run_time_services.moc"
+
+void tst_RunTimeServices::drawsAreUniformOnTheUnitInterval_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addRow("seed 0") << quint64(0);
+    QTest::addRow("a clock's nanoseconds") << quint64(1797166923123456789u);
+}
+
+// Sixty-four bins of single draws and of pairs of consecutive draws, each
+// against the chi-square bound that a uniform, independent source stays
+// under but for one time in a million.
+void tst_RunTimeServices::drawsAreUniformOnTheUnitInterval()
+{
+    QFETCH(quint64, seed);
+    RandomSource source(seed);
+    constexpr int Bins = 64;
+    constexpr int Draws = 1 << 20;
+    std::array<long, Bins> single{};
+    std::array<long, Bins> pairs{}; // 8 x 8 bins of (draw, next draw)
+    float smallest = 1;
+    float largest = 0;
+    float previous = source.nextUniform();
+    for (int i = 0; i < Draws; ++i) {
+        const float draw = source.nextUniform();
+        QVERIFY(draw >= 0.0f && draw < 1.0f);
+        smallest = std::min(smallest, draw);
+        largest = std::max(largest, draw);
+        ++single[static_cast<int>(draw * Bins)];
+        ++pairs[static_cast<int>(previous * 8) * 8 + static_cast<int>(draw * 8)];
+        previous = draw;
+    }
+    const auto chiSquare = [](const std::array<long, Bins>& counts) {
+        const double expected = double(Draws) / Bins;
+        double sum = 0;
+        for (long count : counts)
+            sum += (count - expected) * (count - expected) / expected;
+        return sum;
+    };
+    // 63 degrees of freedom: above 123 one time in a million.
+    QVERIFY2(chiSquare(single) < 123, qPrintable(QString::number(chiSquare(single))));
+    QVERIFY2(chiSquare(pairs) < 123, qPrintable(QString::number(chiSquare(pairs))));
+    // The draws reach both ends: a draw is 24 random bits, not fewer.
+    QVERIFY(smallest < 1e-5f);
+    QVERIFY(largest > 1 - 1e-5f);
+}
+
+// What a run needs most: draws below a nucleus's probability to decay in a
+// tick come as often as that probability says (Ba137's, 0.00022647059).
+void tst_RunTimeServices::drawsDecayAsOftenAsTheProbabilitySays()
+{
+    RandomSource source(20261213);
+    const double probability = 0.693 / 153 * double(0.05f);
+    constexpr long Draws = 20'000'000;
+    long decays = 0;
+    for (long i = 0; i < Draws; ++i)
+        decays += source.nextUniform() < probability;
+    const double expected = Draws * probability;
+    QVERIFY2(std::abs(decays - expected) < 5 * std::sqrt(expected),
+        qPrintable(QStringLiteral("%1 decays, %2 expected").arg(decays).arg(expected)));
+}
+
+void tst_RunTimeServices::seedsGiveTheirOwnRepeatableSequences()
+{
+    const auto firstDraws = [](RandomSource source) {
+        std::array<std::uint64_t, 8> draws{};
+        for (std::uint64_t& draw : draws)
+            draw = source();
+        return draws;
+    };
+    QCOMPARE(firstDraws(RandomSource(7)), firstDraws(RandomSource(7)));
+    // Clock readings a nanosecond apart start sequences that share no draw.
+    const auto one = firstDraws(RandomSource(1797166923123456789u));
+    const auto next = firstDraws(RandomSource(1797166923123456790u));
+    for (std::uint64_t draw : one)
+        QVERIFY(std::find(next.begin(), next.end(), draw) == next.end());
+    // Reseeding starts the seed's sequence afresh.
+    RandomSource source(7);
+    source();
+    source.reseed(7);
+    QCOMPARE(firstDraws(source), firstDraws(RandomSource(7)));
+}

@@ -1,7 +1,6 @@
 #include "app/qt_runtime_services.h"
 
 #include "app/runtime/local_clock.h"
-#include "app/runtime/uniform_draw.h"
 #include "app/runtime/wait_deadline.h"
 
 #include <QApplication>
@@ -45,13 +44,12 @@ void QtRuntimeServices::SeedRandom()
     // The finest clock there is, so that two runs started within one tick of
     // the seconds clock still draw different sequences.
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
-    m_generator.seed(seed);
+    m_generator.reseed(static_cast<std::uint64_t>(now));
 }
 
 float QtRuntimeServices::RandomUniform()
 {
-    return uniformFrom24Bits(m_generator() >> 8);
+    return m_generator.nextUniform();
 }
 
 void QtRuntimeServices::ShowMessage(const std::string& text, MessageStyle style)

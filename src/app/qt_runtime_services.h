@@ -1,14 +1,13 @@
 // The run-time services on the desktop: Qt's event loop, the wall clock, a
-// Mersenne Twister, message boxes and the primary screen; windows painted at
+// fast random source, message boxes and the primary screen; windows painted at
 // most once a frame of their screen. Made after the application object,
 // whose event loop its waits use.
 #pragma once
 
 #include "app/frame_paced_repaints.h"
 #include "app/precise_wake_up.h"
+#include "app/runtime/random_source.h"
 #include "app/runtime/runtime_services.h"
-
-#include <random>
 
 class QtRuntimeServices : public RuntimeServices {
 public:
@@ -30,5 +29,5 @@ public:
 private:
     PreciseWakeUp m_wakeUp;
     FramePacedRepaints m_repaints;
-    std::mt19937 m_generator{std::mt19937::default_seed};
+    RandomSource m_generator;
 };

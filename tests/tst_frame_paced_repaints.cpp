@@ -189,10 +189,13 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
     std::vector<Clock::time_point> requestsTaken;
     QStringList otherWidgetsPainted;
     int layoutRequests = 0;
+    long wakeUpsBefore = 0;
+    long wakeUps = 0;
     services->afterPump = [&] {
         ++ticks;
         if (ticks == TicksBeforeWatching) {
             recorder.forgetMoments();
+            wakeUpsBefore = services->repaints().wakeUps();
             watchedFrom = Clock::now();
             counter = window->Label4->text();
         }
@@ -208,6 +211,7 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
             requestsTaken = recorder.requestsTaken();
             otherWidgetsPainted = recorder.paintedBesides({window->Label4, window->Label2});
             layoutRequests = recorder.layoutRequests();
+            wakeUps = services->repaints().wakeUps() - wakeUpsBefore;
             window->Command3_Click();
         }
     };
@@ -237,6 +241,11 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
     QVERIFY2(static_cast<int>(counterPaints.size()) * 2
             >= std::min(ticksThatChangedTheCounter, framesWatched),
         qPrintable(figures));
+    // The ticks come within a frame, and each tick's wait paints what is due:
+    // the program wakes up for its ticks and not once more for the paints.
+    // (A tick held up by a busy machine may leave one to its own wake-up.)
+    QVERIFY2(wakeUps * 10 <= static_cast<long>(counterPaints.size()),
+        qPrintable(QString("%1 wake-ups for paints; ").arg(wakeUps) + figures));
     // The counter's label paints its own background; nothing behind or
     // beside it repaints.
     QVERIFY2(otherWidgetsPainted.isEmpty(), qPrintable(otherWidgetsPainted.join(", ")));

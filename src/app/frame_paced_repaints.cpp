@@ -50,8 +50,11 @@ bool FramePacedRepaints::eventFilter(QObject* watched, QEvent* event)
         paced.lastPaint = Clock::now();
         return false; // Qt paints it now
     }
-    paced.held = true;
-    wakeUpForNextHeld();
+    if (!paced.held) {
+        paced.held = true;
+        paced.heldSince = Clock::now();
+        wakeUpForNextHeld();
+    }
     return true;
 }
 
@@ -89,7 +92,7 @@ FramePacedRepaints::PacedWindow& FramePacedRepaints::pacedWindow(QWidget* window
         [window](const PacedWindow& paced) { return paced.window == window; });
     if (found != m_windows.end())
         return *found;
-    return m_windows.emplace_back(PacedWindow{window, {}, false});
+    return m_windows.emplace_back(PacedWindow{window, {}, {}, false});
 }
 
 FramePacedRepaints::Clock::time_point FramePacedRepaints::nextFrame(const PacedWindow& paced) const
@@ -118,6 +121,9 @@ void FramePacedRepaints::paintThoseDue()
     for (const PacedWindow& paced : m_windows)
         if (paced.held && paced.window && nextFrame(paced) <= now)
             due.push_back(paced.window);
+    // Called at each wait of a run: with nothing due, the wake-up set stands.
+    if (due.empty() && m_wakeUp.deadline())
+        return;
     for (const QPointer<QWidget>& window : due)
         if (window)
             paint(pacedWindow(window));
@@ -126,9 +132,14 @@ void FramePacedRepaints::paintThoseDue()
 
 void FramePacedRepaints::wakeUpForNextHeld()
 {
-    std::optional<Clock::time_point> earliest;
+    // As late as a held request may wait: a frame after it came. A run's
+    // ticks are shorter than a frame, and the wait of each paints what is
+    // due, so during a run this wake-up never comes; a wake-up of its own at
+    // the frame's end would have woken the program twice as often.
+    std::optional<Clock::time_point> latest;
     for (const PacedWindow& paced : m_windows)
         if (paced.held && paced.window)
-            earliest = std::min(earliest.value_or(Clock::time_point::max()), nextFrame(paced));
-    m_wakeUp.setDeadline(earliest);
+            latest = std::min(latest.value_or(Clock::time_point::max()),
+                paced.heldSince + (nextFrame(paced) - paced.lastPaint));
+    m_wakeUp.setDeadline(latest);
 }

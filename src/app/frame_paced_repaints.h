@@ -1,9 +1,11 @@
 // FramePacedRepaints: paints each window of the program at most once a frame
 // of its screen. A label's text is set at once, but Qt asks its window to
 // repaint by posting it an update request; this holds back a request that
-// comes within a frame of the window's last paint and delivers it when that
-// frame is over, so the changes between are painted together. Exposes and
-// resizes paint as they always do.
+// comes within a frame of the window's last paint, and paints the changes
+// between together at the first chance a frame after that paint: the run's
+// next wait for its tick, which is awake anyway, or, should none come within
+// a frame of the request, a wake-up of its own. Exposes and resizes paint as
+// they always do.
 #pragma once
 
 #include "app/precise_wake_up.h"
@@ -33,6 +35,10 @@ public:
     // Paints at once every window that has something left to paint, held
     // back or not yet come to.
     void paintPendingNow();
+    // Paints the held-back windows whose last paint is a frame ago or more.
+    void paintThoseDue();
+    // How often it has woken the event loop for a held-back window.
+    long wakeUps() const { return m_wakeUp.wakeUps(); }
     // Whether some window's repaint waits for its next frame now.
     bool isHolding() const;
 
@@ -48,13 +54,13 @@ private:
     struct PacedWindow {
         QPointer<QWidget> window;
         Clock::time_point lastPaint;
+        Clock::time_point heldSince;
         bool held = false;
     };
 
     PacedWindow& pacedWindow(QWidget* window);
     Clock::time_point nextFrame(const PacedWindow& paced) const;
     void paint(PacedWindow& paced);
-    void paintThoseDue();
     void wakeUpForNextHeld();
 
     std::vector<PacedWindow> m_windows;

@@ -19,6 +19,9 @@ void QtRuntimeServices::PumpEvents()
 
 void QtRuntimeServices::waitForEvents(float reading, float mostSeconds)
 {
+    // The tick's draws are done and the program is awake: the moment to paint
+    // what has waited a frame, rather than wake up for it during the wait.
+    m_repaints.paintThoseDue();
     const double seconds = secondsToWait(
         reading, mostSeconds, secondsSinceLocalMidnight(std::chrono::system_clock::now()));
 

@@ -95,10 +95,15 @@ FramePacedRepaints::PacedWindow& FramePacedRepaints::pacedWindow(QWidget* window
     return m_windows.emplace_back(PacedWindow{window, {}, {}, false});
 }
 
-FramePacedRepaints::Clock::time_point FramePacedRepaints::nextFrame(const PacedWindow& paced) const
+FramePacedRepaints::Clock::duration FramePacedRepaints::frameOf(const PacedWindow& paced) const
 {
     const QScreen* screen = paced.window->screen();
-    return paced.lastPaint + framePeriod(screen ? screen->refreshRate() : 0);
+    return framePeriod(screen ? screen->refreshRate() : 0);
+}
+
+FramePacedRepaints::Clock::time_point FramePacedRepaints::nextFrame(const PacedWindow& paced) const
+{
+    return paced.lastPaint + frameOf(paced);
 }
 
 void FramePacedRepaints::paint(PacedWindow& paced)
@@ -140,6 +145,6 @@ void FramePacedRepaints::wakeUpForNextHeld()
     for (const PacedWindow& paced : m_windows)
         if (paced.held && paced.window)
             latest = std::min(latest.value_or(Clock::time_point::max()),
-                paced.heldSince + (nextFrame(paced) - paced.lastPaint));
+                paced.heldSince + frameOf(paced));
     m_wakeUp.setDeadline(latest);
 }

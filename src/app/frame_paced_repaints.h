@@ -59,6 +59,7 @@ private:
     };
 
     PacedWindow& pacedWindow(QWidget* window);
+    Clock::duration frameOf(const PacedWindow& paced) const;
     Clock::time_point nextFrame(const PacedWindow& paced) const;
     void paint(PacedWindow& paced);
     void wakeUpForNextHeld();

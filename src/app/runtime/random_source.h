@@ -1,8 +1,8 @@
 // The random source of the run's draws: xoshiro256+, seeded through
 // SplitMix64. A run draws once per nucleus and tick, close to a million
-// times a second; a Mersenne Twister took 7 ns a draw on a school server's
-// kind of processor where this takes 1.4, which is half a per cent of a core
-// for every program running. The generator's upper bits, the ones a draw
+// times a second; a Mersenne Twister took 7 ns a draw on the development
+// machine where this takes 1.4, which is half a per cent of a core for every
+// program running. The generator's upper bits, the ones a draw
 // uses, pass the usual test batteries; only its lowest few bits are weak.
 #pragma once
 

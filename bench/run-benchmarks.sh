@@ -31,6 +31,7 @@ start_up() {
     done)"
     printf '%-52s %10.3f %-8s %s\n' \
         "start-up, launch to first painted window" "$(cut -d' ' -f1 <<<"$starts" | median)" ms "(goal < 300 ms)" \
+        "start-up, launch to window taken in by the display" "$(cut -d' ' -f4 <<<"$starts" | median)" ms "" \
         "start-up, main() to first painted window" "$(cut -d' ' -f2 <<<"$starts" | median)" ms "" \
         "peak resident memory (VmHWM)" "$(cut -d' ' -f3 <<<"$starts" | median)" MB "(goal < 80 MB)"
 }

@@ -1,10 +1,12 @@
 // Start-up as the program itself starts: the application, the run-time
-// services and the window, shown; timed to the window's first paint, with the
-// peak resident memory of the process at that point.
+// services and the window, shown; timed to the window's first paint and to
+// that paint's arrival at the display server, with the peak resident memory
+// of the process at that point.
 //
-//   start_up [--raw]    --raw: "launch-ms main-ms peak-MB" on one line
+//   start_up [--raw]    --raw: "launch-ms main-ms peak-MB on-screen-ms" on one line
 #include "app/form1.h"
 #include "app/qt_runtime_services.h"
+#include "app/repaints_in_requests.h"
 #include "app/screen_zoom.h"
 #include "figures.h"
 
@@ -20,23 +22,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+std::int64_t realtimeNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 // Ends the event loop once the window has been painted for the first time.
 class FirstPaint : public QObject {
 public:
     using QObject::QObject;
     Clock::time_point paintedAt;
     std::int64_t paintedAtRealtimeNs = 0;
+    std::int64_t onScreenAtRealtimeNs = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && paintedAtRealtimeNs == 0) {
             paintedAt = Clock::now();
-            paintedAtRealtimeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::system_clock::now().time_since_epoch())
-                                      .count();
+            paintedAtRealtimeNs = realtimeNs();
+            // By the next turn of the loop the paint has been handed to the
+            // display server; a round trip to it says it has been taken in.
             // Leaves the loop without closing the window: closing it ends the program.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [this] {
+                QGuiApplication::sync();
+                onScreenAtRealtimeNs = realtimeNs();
+                QCoreApplication::exit(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -59,6 +73,7 @@ long peakResidentKb()
 int main(int argc, char* argv[])
 {
     const auto entered = Clock::now();
+    sendRepaintsInTheirRequests();
     const std::unique_ptr<QApplication> application = zoomedApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KORVELIX"));
     QtRuntimeServices services;
@@ -74,14 +89,18 @@ int main(int argc, char* argv[])
     const char* launched = std::getenv("KORVELIX_LAUNCH_NS");
     const double fromLaunch
         = launched ? (firstPaint.paintedAtRealtimeNs - std::atoll(launched)) / 1e6 : -1;
+    const double onScreen
+        = launched ? (firstPaint.onScreenAtRealtimeNs - std::atoll(launched)) / 1e6 : -1;
     const double peakMb = peakResidentKb() / 1024.0;
     if (argc > 1 && !std::strcmp(argv[1], "--raw")) {
-        std::printf("%.3f %.3f %.3f\n", fromLaunch, fromMain * 1e3, peakMb);
+        std::printf("%.3f %.3f %.3f %.3f\n", fromLaunch, fromMain * 1e3, peakMb, onScreen);
         return 0;
     }
-    if (launched)
+    if (launched) {
         printFigure(
             "start-up, launch to first painted window", fromLaunch, "ms", "(goal < 300 ms)");
+        printFigure("start-up, launch to window taken in by the display", onScreen, "ms");
+    }
     printFigure("start-up, main() to first painted window", fromMain * 1e3, "ms");
     printFigure("peak resident memory (VmHWM)", peakMb, "MB", "(goal < 80 MB)");
     return 0;

@@ -46,15 +46,16 @@ bool FramePacedRepaints::eventFilter(QObject* watched, QEvent* event)
     if (!window->isWindow())
         return false;
     PacedWindow& paced = pacedWindow(window);
-    if (!paced.held && Clock::now() >= nextFrame(paced)) {
-        paced.lastPaint = Clock::now();
+    if (paced.held)
+        return true; // its frame has not come yet
+    const Clock::time_point now = Clock::now();
+    if (now >= nextFrame(paced)) {
+        paced.lastPaint = now;
         return false; // Qt paints it now
     }
-    if (!paced.held) {
-        paced.held = true;
-        paced.heldSince = Clock::now();
-        wakeUpForNextHeld();
-    }
+    paced.held = true;
+    paced.heldSince = now;
+    wakeUpForNextHeld();
     return true;
 }
 

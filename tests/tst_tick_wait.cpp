@@ -188,6 +188,7 @@ private slots:
     void eventArrivingDuringAWaitIsHandledBeforeItEnds();
     void ticksLastTheirTimeOfTheClockAndWaitsBlock();
     void ticksEndSoonAfterTheClockShowsTheirEnd();
+    void tickWaitsOnceThoughItsCounterAsksForARepaint();
     void nestedStartInsideAWaitRunsAndReturns();
     void waitAsksForTheRestOfTheTick();
     void clockThatJumpsEndsTheWait_data();
@@ -348,6 +349,22 @@ void tst_TickWait::ticksEndSoonAfterTheClockShowsTheirEnd()
     QVERIFY2(medianLateness <= 2,
         qPrintable(
             QString("the median wake-up came %1 ms after the tick's end").arg(medianLateness)));
+}
+
+void tst_TickWait::tickWaitsOnceThoughItsCounterAsksForARepaint()
+{
+    openWindow();
+    finishAfterTicks(60);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+
+    // Most ticks of Ba137 change the counter, whose label then asks for a
+    // repaint; handling that request must not end the wait, which would set
+    // its wake-up a second time. A wake-up a little before the clock's step
+    // may still bring a second wait now and then.
+    QCOMPARE(services->ticks.size(), std::size_t(60));
+    const long waits = services->waitsOfRun(1);
+    QVERIFY2(waits <= 66,
+        qPrintable(QString("%1 waits in %2 ticks").arg(waits).arg(services->ticks.size())));
 }
 
 void tst_TickWait::nestedStartInsideAWaitRunsAndReturns()

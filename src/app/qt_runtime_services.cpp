@@ -33,7 +33,13 @@ void QtRuntimeServices::waitForEvents(float reading, float mostSeconds)
     m_wakeUp.setDeadline(PreciseWakeUp::Clock::now()
         + std::chrono::duration_cast<PreciseWakeUp::Clock::duration>(
             std::chrono::duration<double>(seconds)));
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // Qt returns from a wait once it has handled anything, most often just
+    // the repaint request that the tick's change of the counter posted;
+    // waiting on with the same wake-up spares setting it anew. A nested run
+    // leaves no wake-up set, so this wait returns with it as above.
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    while (m_wakeUp.deadline());
     m_wakeUp.setDeadline(std::nullopt);
 }
 

@@ -27,10 +27,11 @@ public:
     // Dispatches every pending window event; their handlers run to completion
     // inside the call.
     virtual void PumpEvents() = 0;
-    // Dispatches the pending window events as PumpEvents does; when there are
-    // none, first waits for the next one, but no longer than until the clock
-    // has moved on by `mostSeconds` from `reading`, the caller's last reading
-    // of ClockSeconds, so that the caller is back on time to read it again.
+    // Dispatches the pending window events as PumpEvents does, and those that
+    // come after them, until the clock has moved on by `mostSeconds` from
+    // `reading`, the caller's last reading of ClockSeconds, so that the
+    // caller is back on time to read it again. It may return sooner, for
+    // instance when a run started by one of those events has ended.
     virtual void waitForEvents(float reading, float mostSeconds) = 0;
     // Seconds since local midnight, starting again from 0 at midnight.
     virtual float ClockSeconds() = 0;

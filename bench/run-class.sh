@@ -4,9 +4,10 @@
 # chooses Ba137 and presses START in each with the keyboard (xdotool), and
 # after SECONDS of each run prints how fast the slowest and the median run
 # went as a share of the limit the clock sets, the CPU of the programs and of
-# their X servers (from /proc/PID/stat), each program's peak memory (VmHWM)
-# and the share of the machine that stayed idle. With one program these are
-# the figures of a single run on a student's X display.
+# their X servers (from /proc/PID/stat), each program's peak memory (VmHWM),
+# the share of the machine that stayed idle and, where the kernel runs one,
+# what its page-out monitor took. With one program these are the figures of
+# a single run on a student's X display.
 #   bench/run-class.sh [-n PROGRAMS] [-s WIDTHxHEIGHT] [-t SECONDS] [-p PROGRAM] [BUILD_DIR]
 # Defaults: 1 program, 1024x768, 60 seconds, BUILD_DIR/korvelix, BUILD_DIR build
 # (relative to the top of the tree). Needs Xvfb and xdotool.
@@ -30,7 +31,7 @@ while getopts n:s:t:p: option; do
         s) size=$OPTARG ;;
         t) seconds=$OPTARG ;;
         p) program=$OPTARG ;;
-        *) sed -n '10,12p' "$0" >&2; exit 2 ;;
+        *) sed -n '11,13p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -102,6 +103,13 @@ for i in $(seq 1 "$programs"); do
     serverCpu[i]=$(cpuSeconds "${servers[i]}")
 done
 read -r idleBefore totalBefore < <(machineJiffies)
+# A kernel that pages out memory it finds cold (DAMON's kdamond threads, as
+# some virtual machines run) takes one core at a time for a millisecond or
+# two, and its runs hold back the programs queued on that core.
+pageOutThreads="$(pgrep -d' ' '^kdamond' || true)"
+pageOutCpu() { local sum=0 pid; for pid in $pageOutThreads; do
+    sum=$(awk -v s="$sum" -v c="$(cpuSeconds "$pid" 2>/dev/null || echo 0)" 'BEGIN { print s + c }'); done; echo "$sum"; }
+pageOutBefore=$(pageOutCpu)
 
 declare -a programShare=() serverShare=() peak=()
 for i in $(seq 1 "$programs"); do
@@ -112,7 +120,10 @@ for i in $(seq 1 "$programs"); do
     serverShare[i]=$(awk -v a="${serverCpu[i]}" -v b="$(cpuSeconds "${servers[i]}")" -v s="$seconds" \
         'BEGIN { print 100 * (b - a) / s }')
     peak[i]=$(peakMegabytes "${clients[i]}")
-    if (( i == 1 )); then read -r idleAfter totalAfter < <(machineJiffies); fi
+    if (( i == 1 )); then
+        read -r idleAfter totalAfter < <(machineJiffies)
+        pageOutAfter=$(pageOutCpu)
+    fi
 done
 loadAfter="$(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -142,3 +153,7 @@ printf '%-58s %s MB\n' "program's peak memory (VmHWM), median / highest / all" \
 printf '%-58s %s %%\n' "machine idle while all runs went on" \
     "$(awk -v a="$idleBefore" -v b="$idleAfter" -v c="$totalBefore" -v d="$totalAfter" \
         'BEGIN { printf "%.1f", 100 * (b - a) / (d - c) }')"
+if [ -n "$pageOutThreads" ]; then
+    printf '%-58s %s %%\n' "the kernel's page-out monitor (kdamond), share of one core" \
+        "$(awk -v a="$pageOutBefore" -v b="$pageOutAfter" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * (b - a) / s }')"
+fi

@@ -107,8 +107,10 @@ read -r idleBefore totalBefore < <(machineJiffies)
 # some virtual machines run) takes one core at a time for a millisecond or
 # two, and its runs hold back the programs queued on that core.
 pageOutThreads="$(pgrep -d' ' '^kdamond' || true)"
-pageOutCpu() { local sum=0 pid; for pid in $pageOutThreads; do
-    sum=$(awk -v s="$sum" -v c="$(cpuSeconds "$pid" 2>/dev/null || echo 0)" 'BEGIN { print s + c }'); done; echo "$sum"; }
+pageOutCpu() {
+    local pid
+    for pid in $pageOutThreads; do cpuSeconds "$pid" 2>/dev/null; done | awk '{ s += $1 } END { print s + 0 }'
+}
 pageOutBefore=$(pageOutCpu)
 
 declare -a programShare=() serverShare=() peak=()

@@ -8,7 +8,7 @@
 // server by every pupil's pair. Sent inside its request, a label's few
 // kilobytes cost far less; a whole window takes longer to send that way (on
 // the development machine 16 ms at 1024 x 768 against under 1, and 44 ms at
-// 1920 x 1080), which the program pays at start and when it is uncovered. Sets Qt's own switch for
-// this unless the user has set it; to be called before the application
-// object is made, and ignored on other platforms.
+// 1920 x 1080), which the program pays at start and when it is uncovered.
+// Sets Qt's own switch for this unless the user has set it; to be called
+// before the application object is made, and ignored on other platforms.
 void sendRepaintsInTheirRequests();

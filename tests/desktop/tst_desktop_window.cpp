@@ -7,6 +7,7 @@
 #include "shared/image_probe.h"
 #include "weston_desktop.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 
 #include <cmath>
@@ -42,6 +43,7 @@ const QPoint Quit(192, 516);
 const QRect Label5(140, 460, 105, 17);
 const QRect Combo2(140, 620, 113, 24);
 const QRect Graph(268, 156, 627, 467);
+const QPoint AboveThePanel(400, 40); // the form's colour, where no check looks
 
 QPoint arrowOf(const QRect& box)
 {
@@ -124,6 +126,9 @@ private:
     // A nested weston with the program shown on it; its startFailure() tells
     // why there is none.
     std::unique_ptr<WestonDesktop> nestedDesktopWithProgram();
+    // Until weston has placed a new window, a click there goes to the desktop
+    // behind it; this waits until the window shows that it has the pointer.
+    void waitForThePointer(WestonDesktop& desktop);
     // Ba137 from the isotope list, by the mouse; false if START stays disabled.
     bool chooseBa137(WestonDesktop& desktop);
     // Waits for the screen to show the button enabled; false if it never does.
@@ -241,7 +246,29 @@ std::unique_ptr<WestonDesktop> tst_DesktopWindow::nestedDesktopWithProgram()
         return desktop;
     desktop->startProgram(KORVELIX_PROGRAM);
     desktop->waitForScreen(coversTheScreen);
+    waitForThePointer(*desktop);
     return desktop;
+}
+
+void tst_DesktopWindow::waitForThePointer(WestonDesktop& desktop)
+{
+    // QUIT lights up under the pointer. The pointer goes off the panel and
+    // then onto QUIT's right end, and the shots compare QUIT's left end, where
+    // the pointer itself is not drawn.
+    const QRect quitsLeftEnd(134, 502, 50, 28);
+    const QPoint quitsRightEnd(236, 522);
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        desktop.move(AboveThePanel);
+        const QImage away = desktop.screenshot();
+        desktop.move(quitsRightEnd);
+        const QImage over = desktop.screenshot();
+        desktop.move(AboveThePanel);
+        if (countChanged(away, over, quitsLeftEnd) > 100)
+            return;
+        QTest::qSleep(100);
+    }
+    qWarning("the window never took the pointer");
 }
 
 bool tst_DesktopWindow::chooseBa137(WestonDesktop& desktop)

@@ -35,12 +35,11 @@ void QtRuntimeServices::waitForEvents(float reading, float mostSeconds)
             std::chrono::duration<double>(seconds)));
     // Qt returns from a wait once it has handled anything, most often just
     // the repaint request that the tick's change of the counter posted;
-    // waiting on with the same wake-up spares setting it anew. A nested run
-    // leaves no wake-up set, so this wait returns with it as above.
+    // waiting on with the same wake-up spares setting it anew. The wake-up
+    // unsets itself when it comes, and a nested run's waits leave it unset.
     do
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     while (m_wakeUp.deadline());
-    m_wakeUp.setDeadline(std::nullopt);
 }
 
 float QtRuntimeServices::ClockSeconds()

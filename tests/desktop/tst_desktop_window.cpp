@@ -126,9 +126,10 @@ private:
     // A nested weston with the program shown on it; its startFailure() tells
     // why there is none.
     std::unique_ptr<WestonDesktop> nestedDesktopWithProgram();
-    // Until weston has placed a new window, a click there goes to the desktop
-    // behind it; this waits until the window shows that it has the pointer.
-    void waitForThePointer(WestonDesktop& desktop);
+    // A click goes where weston's pointer is, which is not yet where the X
+    // pointer is, nor over a window weston has only just placed; this waits
+    // until the window shows that it has the pointer at the X pointer's place.
+    bool waitForThePointer(WestonDesktop& desktop);
     // Ba137 from the isotope list, by the mouse; false if START stays disabled.
     bool chooseBa137(WestonDesktop& desktop);
     // Waits for the screen to show the button enabled; false if it never does.
@@ -246,11 +247,10 @@ std::unique_ptr<WestonDesktop> tst_DesktopWindow::nestedDesktopWithProgram()
         return desktop;
     desktop->startProgram(KORVELIX_PROGRAM);
     desktop->waitForScreen(coversTheScreen);
-    waitForThePointer(*desktop);
     return desktop;
 }
 
-void tst_DesktopWindow::waitForThePointer(WestonDesktop& desktop)
+bool tst_DesktopWindow::waitForThePointer(WestonDesktop& desktop)
 {
     // QUIT lights up under the pointer. The pointer goes off the panel and
     // then onto QUIT's right end, and the shots compare QUIT's left end, where
@@ -259,23 +259,28 @@ void tst_DesktopWindow::waitForThePointer(WestonDesktop& desktop)
     const QPoint quitsRightEnd(236, 522);
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
+        desktop.bringThePointerIntoStep();
         desktop.move(AboveThePanel);
         const QImage away = desktop.screenshot();
         desktop.move(quitsRightEnd);
         const QImage over = desktop.screenshot();
         desktop.move(AboveThePanel);
         if (countChanged(away, over, quitsLeftEnd) > 100)
-            return;
+            return true;
         QTest::qSleep(100);
     }
-    qWarning("the window never took the pointer");
+    return false;
 }
 
 bool tst_DesktopWindow::chooseBa137(WestonDesktop& desktop)
 {
     desktop.click(arrowOf(Combo1));
-    desktop.waitForScreen(
+    const QImage open = desktop.waitForScreen(
         [](const QImage& shot) { return shot.pixel(FirstIsotope) != PanelColour; });
+    if (open.isNull() || open.pixel(FirstIsotope) == PanelColour) {
+        qWarning("the isotope list never opened under its box");
+        return false;
+    }
     desktop.click(FirstIsotope);
     desktop.move(arrowOf(Combo1)); // the pointer, which the shots show, off the list
     return waitUntilEnabled(desktop, Start);
@@ -304,6 +309,8 @@ void tst_DesktopWindow::isotopeListDropsDownUnderItsBox()
     const auto desktop = nestedDesktopWithProgram();
     if (!desktop->startFailure().isEmpty())
         SKIP_UNLESS_CI(desktop->startFailure());
+    QVERIFY2(waitForThePointer(*desktop),
+        "QUIT never lit up under the pointer: the window never took it");
     const QImage start = desktop->screenshot();
     QVERIFY2(faultsOfTheWholeWindow(start).isEmpty(),
         qPrintable(faultsOfTheWholeWindow(start).join(QStringLiteral("; "))));
@@ -345,6 +352,8 @@ void tst_DesktopWindow::experimentRunsToItsFitAndReadout()
     const auto desktop = nestedDesktopWithProgram();
     if (!desktop->startFailure().isEmpty())
         SKIP_UNLESS_CI(desktop->startFailure());
+    QVERIFY2(waitForThePointer(*desktop),
+        "QUIT never lit up under the pointer: the window never took it");
     QVERIFY(chooseBa137(*desktop));
     QVERIFY(clickWhenEnabled(*desktop, Start));
     // Twelve intervals of a second and a half of the clock, several simulated
@@ -419,6 +428,8 @@ void tst_DesktopWindow::messageBoxGivesTheScreenBack()
     const auto desktop = nestedDesktopWithProgram();
     if (!desktop->startFailure().isEmpty())
         SKIP_UNLESS_CI(desktop->startFailure());
+    QVERIFY2(waitForThePointer(*desktop),
+        "QUIT never lit up under the pointer: the window never took it");
     QVERIFY(chooseBa137(*desktop));
     QVERIFY(clickWhenEnabled(*desktop, Start));
     QVERIFY(clickWhenEnabled(*desktop, Finish));

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int StartSeconds = 10;
+constexpr QPoint TopLeft(0, 0);
+constexpr QPoint BottomRight(1023, 767); // the output's last pixel, at --width and --height
 
 } // namespace
 
@@ -24,8 +26,9 @@ WestonDesktop::WestonDesktop(Backend backend) :
     QStringList arguments{backend == Backend::Headless
             ? QStringLiteral("--backend=headless-backend.so")
             : QStringLiteral("--backend=x11-backend.so"),
-        "--socket=" + m_socket, QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
-        QStringLiteral("--use-pixman"), QStringLiteral("--shell=desktop-shell.so"),
+        "--socket=" + m_socket, "--width=" + QString::number(BottomRight.x() + 1),
+        "--height=" + QString::number(BottomRight.y() + 1), QStringLiteral("--use-pixman"),
+        QStringLiteral("--shell=desktop-shell.so"),
         // The screenshot interface is open only to a weston run with --debug.
         QStringLiteral("--debug"),
         // No screen lock in a slow run, and no weston.ini of the machine.
@@ -115,6 +118,15 @@ QImage waitForShot(const std::function<QImage()>& take,
         shot = take();
     }
     return shot;
+}
+
+void WestonDesktop::bringThePointerIntoStep()
+{
+    // Wherever the two pointers start, weston's is not left of or above the X
+    // pointer once both are at the top left; the bottom right then holds it
+    // at the X pointer's place.
+    move(TopLeft);
+    move(BottomRight);
 }
 
 void WestonDesktop::move(QPoint to)

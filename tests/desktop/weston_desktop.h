@@ -39,6 +39,11 @@ public:
     QImage waitForScreen(const std::function<bool(const QImage&)>& shows, int seconds = 10);
 
     // Input through the X display weston is nested in.
+    // Weston 10 moves its pointer by the differences between the X pointer's
+    // places, starting from a place of its own, so the two can stand apart by
+    // an offset; pressed against two opposite corners of the output, weston's
+    // pointer is held at each edge and ends where the X pointer is.
+    void bringThePointerIntoStep();
     void move(QPoint to);
     void click(QPoint at);
     void press(QPoint at);

@@ -20,6 +20,7 @@
     do {                                                                                           \
         if (qEnvironmentVariable("CI") == QLatin1String("true"))                                   \
             QFAIL(qPrintable(reason));                                                             \
+        m_skippedAny = true;                                                                       \
         QSKIP(qPrintable(reason));                                                                 \
     } while (false)
 
@@ -114,6 +115,9 @@ QPoint pointOnTheCurve(const QImage& shot)
 class tst_DesktopWindow : public QObject {
     Q_OBJECT
 
+public:
+    bool skippedAny() const { return m_skippedAny; }
+
 private slots:
     void bareXServerShowsTheWholeWindow();
     void bareXServerZoomsTheWindowToALargerScreen();
@@ -136,6 +140,8 @@ private:
     bool waitUntilEnabled(WestonDesktop& desktop, QPoint button);
     // Clicks the button once the screen shows it enabled.
     bool clickWhenEnabled(WestonDesktop& desktop, QPoint button);
+
+    bool m_skippedAny = false;
 };
 
 void tst_DesktopWindow::bareXServerShowsTheWholeWindow()
@@ -464,5 +470,13 @@ void tst_DesktopWindow::messageBoxGivesTheScreenBack()
     QCOMPARE(changedOutsideFit(after), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_DesktopWindow)
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    tst_DesktopWindow test;
+    const int failures = QTest::qExec(&test, argc, argv);
+    // A run that could not try every case says so to CTest, unless it failed.
+    constexpr int SkipCode = 77;
+    return failures == 0 && test.skippedAny() ? SkipCode : failures;
+}
 #include "tst_desktop_window.moc"

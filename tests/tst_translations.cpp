@@ -59,8 +59,9 @@ bool sameInLanguage(const QString& language, const QString& source)
 {
     static const QStringList everywhere{"t 1/2   [s]", "t [s]", "  s"};
     static const QHash<QString, QStringList> words{
-        {"de", {"START"}},
+        {"de", {"START", "FIT"}},
         {"fr", {"ISOTOPE"}},
+        {"it", {"FIT"}},
         {"nl", {"START", "FIT"}},
         {"pl", {"START"}},
         {"nb", {"START"}},

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>; fitted half-life %1 s</source>
-        <translation>; ermittelte Halbwertszeit %1 s</translation>
+        <translation>; Halbwertszeit aus der Ausgleichskurve %1 s</translation>
     </message>
 </context>
 <context>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>EMPTY COUNTER</source>
-        <translation>ZÄHLER LEEREN</translation>
+        <translation>ZÄHLER NULLEN</translation>
     </message>
     <message>
         <source>FINISH</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>FIT</source>
-        <translation>KURVE</translation>
+        <translation>FIT</translation>
     </message>
     <message>
         <source>t 1/2   [s]</source>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>; fitted half-life %1 s</source>
-        <translation>; período de semidesintegración ajustado %1 s</translation>
+        <translation>; período de semidesintegración obtenido del ajuste %1 s</translation>
     </message>
 </context>
 <context>

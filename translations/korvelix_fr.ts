@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>report: the closing time in seconds and the counts of each counting interval</source>
-        <translation>relevé : instant de fin en secondes et nombre de coups de chaque intervalle de comptage</translation>
+        <translation>relevé&#xa0;: instant de fin en secondes et nombre de coups de chaque intervalle de comptage</translation>
     </message>
     <message>
         <source>column header of the report: time in seconds and counts</source>
-        <translation>en-tête des colonnes du relevé : temps en secondes et nombre de coups</translation>
+        <translation>en-tête des colonnes du relevé&#xa0;: temps en secondes et nombre de coups</translation>
     </message>
     <message>
         <source>elapsed time in whole seconds</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
-        <translation>lecture sous la souris : l&apos;équation de la courbe ajustée ou la valeur lue sur un axe</translation>
+        <translation>lecture sous la souris&#xa0;: l&apos;équation de la courbe ajustée ou la valeur lue sur un axe</translation>
     </message>
     <message>
         <source>decay graph</source>
@@ -72,14 +72,14 @@
     </message>
     <message>
         <source>; fitted half-life %1 s</source>
-        <translation> ; demi-vie ajustée %1 s</translation>
+        <translation>&#x202f;; demi-vie déduite de l&apos;ajustement %1 s</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Check Data !!</source>
-        <translation>Vérifiez les données !!</translation>
+        <translation>Vérifiez les données&#x202f;!!</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Select an isotope !</source>
-        <translation>Choisissez un isotope !</translation>
+        <translation>Choisissez un isotope&#x202f;!</translation>
     </message>
     <message>
         <source>  s</source>

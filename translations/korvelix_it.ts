@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
-        <translation>lettura sotto il mouse: l&apos;equazione della curva interpolante o il valore letto su un asse</translation>
+        <translation>lettura sotto il mouse: l&apos;equazione della curva di fit o il valore letto su un asse</translation>
     </message>
     <message>
         <source>decay graph</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>; fitted half-life %1 s</source>
-        <translation>; tempo di dimezzamento interpolato %1 s</translation>
+        <translation>; tempo di dimezzamento ricavato dal fit %1 s</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>FIT</source>
-        <translation>ADATTA</translation>
+        <translation>FIT</translation>
     </message>
     <message>
         <source>t 1/2   [s]</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>report: the closing time in seconds and the counts of each counting interval</source>
-        <translation>logg: sluttid i sekunder og antall tellinger i hvert telleintervall</translation>
+        <translation>målinger: sluttid i sekunder og antall tellinger i hvert telleintervall</translation>
     </message>
     <message>
         <source>column header of the report: time in seconds and counts</source>
-        <translation>kolonneoverskrift i loggen: tid i sekunder og tellinger</translation>
+        <translation>kolonneoverskrift i målingene: tid i sekunder og tellinger</translation>
     </message>
     <message>
         <source>elapsed time in whole seconds</source>
@@ -61,18 +61,18 @@
     </message>
     <message>
         <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
-        <translation>1 punkt av tellerate mot tid, det siste %1 tellinger/s ved %2 s</translation>
+        <translation>1 punkt for tellerate mot tid, det siste %1 tellinger/s ved %2 s</translation>
     </message>
     <message numerus="yes">
         <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
         <translation>
-            <numerusform>%n punkt av tellerate mot tid, det siste %1 tellinger/s ved %2 s</numerusform>
-            <numerusform>%n punkter av tellerate mot tid, det siste %1 tellinger/s ved %2 s</numerusform>
+            <numerusform>%n punkt for tellerate mot tid, det siste %1 tellinger/s ved %2 s</numerusform>
+            <numerusform>%n punkter for tellerate mot tid, det siste %1 tellinger/s ved %2 s</numerusform>
         </translation>
     </message>
     <message>
         <source>; fitted half-life %1 s</source>
-        <translation>; tilpasset halveringstid %1 s</translation>
+        <translation>; halveringstid fra tilpasningen %1 s</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@
     <message>
         <source>      Report</source>
         <extracomment>The leading spaces centre the caption over the report; keep them.</extracomment>
-        <translation>      Logg</translation>
+        <translation>      Målinger</translation>
     </message>
     <message>
         <source>  t [s]    counts</source>

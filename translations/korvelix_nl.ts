@@ -5,7 +5,7 @@
     <name>AccessibleDescriptions</name>
     <message>
         <source>isotope of the sample</source>
-        <translation>isotoop van de bron</translation>
+        <translation>isotoop van het preparaat</translation>
     </message>
     <message>
         <source>report: the closing time in seconds and the counts of each counting interval</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>; fitted half-life %1 s</source>
-        <translation>; gefitte halveringstijd %1 s</translation>
+        <translation>; halveringstijd uit de fit %1 s</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>value on the rate axis, in counts/s</source>
-        <translation>wartość na osi częstości zliczeń, w zliczeniach/s</translation>
+        <translation>wartość na osi częstości zliczeń, w zliczeniach na sekundę</translation>
     </message>
     <message>
         <source>readout under the mouse: the fitted curve&apos;s equation or the value read off an axis</source>
@@ -61,19 +61,19 @@
     </message>
     <message>
         <source>1 point of count rate against time, the latest %1 counts/s at %2 s</source>
-        <translation>1 punkt częstości zliczeń w funkcji czasu, ostatni %1 zliczeń/s w chwili %2 s</translation>
+        <translation>1 punkt częstości zliczeń w funkcji czasu, ostatni %1 zliczenia/s w chwili %2 s</translation>
     </message>
     <message numerus="yes">
         <source>%n points of count rate against time, the latest %1 counts/s at %2 s</source>
         <translation>
-            <numerusform>%n punkt częstości zliczeń w funkcji czasu, ostatni %1 zliczeń/s w chwili %2 s</numerusform>
-            <numerusform>%n punkty częstości zliczeń w funkcji czasu, ostatni %1 zliczeń/s w chwili %2 s</numerusform>
-            <numerusform>%n punktów częstości zliczeń w funkcji czasu, ostatni %1 zliczeń/s w chwili %2 s</numerusform>
+            <numerusform>%n punkt częstości zliczeń w funkcji czasu, ostatni %1 zliczenia/s w chwili %2 s</numerusform>
+            <numerusform>%n punkty częstości zliczeń w funkcji czasu, ostatni %1 zliczenia/s w chwili %2 s</numerusform>
+            <numerusform>%n punktów częstości zliczeń w funkcji czasu, ostatni %1 zliczenia/s w chwili %2 s</numerusform>
         </translation>
     </message>
     <message>
         <source>; fitted half-life %1 s</source>
-        <translation>; dopasowany czas połowicznego rozpadu %1 s</translation>
+        <translation>; czas połowicznego rozpadu z dopasowania %1 s</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>; fitted half-life %1 s</source>
-        <translation>; meia-vida ajustada %1 s</translation>
+        <translation>; meia-vida obtida do ajuste %1 s</translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,14 @@
 #include "app/runtime/number_text.h"
 #include "app/runtime/random_source.h"
 #include "app/window_zoom.h"
+#include "shared/skip_unless_ci.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -23,10 +25,19 @@ private slots:
     void roundToIntegerIsHalfToEven();
     void roundToIntegerFailsOutsideSixteenBits_data();
     void roundToIntegerFailsOutsideSixteenBits();
+    void cleanup();
     void formatNumber_data();
     void formatNumber();
-    void numberTextOfWholeNumbers_data();
-    void numberTextOfWholeNumbers();
+    void numberText_data();
+    void numberText();
+    // The same texts once the process's locale writes a decimal comma, as it
+    // does once a German desktop's application object has set it.
+    void formatNumberUnderACommaLocale_data() { formatNumber_data(); }
+    void formatNumberUnderACommaLocale();
+    void numberTextUnderACommaLocale_data() { numberText_data(); }
+    void numberTextUnderACommaLocale();
+    void scaleFactorTextUnderACommaLocale_data() { zoomMultipliesTheScaleAlreadySet_data(); }
+    void scaleFactorTextUnderACommaLocale();
     void failuresAreReported_data();
     void failuresAreReported();
     void storesThatFitAreExact();
@@ -78,6 +89,20 @@ void tst_RunTimeServices::roundToIntegerFailsOutsideSixteenBits()
     QVERIFY_THROWS_EXCEPTION(RuntimeFailure, RoundToInteger(value));
 }
 
+// Sets the process's locale to German, whose decimal separator is a comma.
+#define ENTER_A_COMMA_LOCALE()                                                                     \
+    do {                                                                                           \
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))                                                \
+            SKIP_UNLESS_CI("the locale de_DE.UTF-8 is not made on this machine "                   \
+                           "(scripts/ensure-locales.sh makes it)");                                \
+        QCOMPARE(std::localeconv()->decimal_point, ",");                                           \
+    } while (false)
+
+void tst_RunTimeServices::cleanup()
+{
+    std::setlocale(LC_ALL, "C");
+}
+
 void tst_RunTimeServices::formatNumber_data()
 {
     QTest::addColumn<double>("value");
@@ -109,7 +134,7 @@ void tst_RunTimeServices::formatNumber()
     QCOMPARE(QString::fromStdString(FormatNumber(value, pattern.toStdString())), expected);
 }
 
-void tst_RunTimeServices::numberTextOfWholeNumbers_data()
+void tst_RunTimeServices::numberText_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
@@ -118,13 +143,36 @@ void tst_RunTimeServices::numberTextOfWholeNumbers_data()
     QTest::addRow("count") << 9900.0 << "9900";
     QTest::addRow("negative") << -25.0 << "-25";
     QTest::addRow("label value") << 400.0 << "400";
+    // Not whole: the shortest digits that read back as the same double.
+    QTest::addRow("fraction") << 0.1 << "0.1";
+    QTest::addRow("negative fraction") << -2.5 << "-2.5";
+    QTest::addRow("float widened to double") << double(0.05f) << "0.05000000074505806";
+    QTest::addRow("small fraction") << 1e-5 << "1e-05";
 }
 
-void tst_RunTimeServices::numberTextOfWholeNumbers()
+void tst_RunTimeServices::numberText()
 {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(NumberText(value)), expected);
+}
+
+void tst_RunTimeServices::formatNumberUnderACommaLocale()
+{
+    ENTER_A_COMMA_LOCALE();
+    formatNumber();
+}
+
+void tst_RunTimeServices::numberTextUnderACommaLocale()
+{
+    ENTER_A_COMMA_LOCALE();
+    numberText();
+}
+
+void tst_RunTimeServices::scaleFactorTextUnderACommaLocale()
+{
+    ENTER_A_COMMA_LOCALE();
+    zoomMultipliesTheScaleAlreadySet();
 }
 
 void tst_RunTimeServices::failuresAreReported_data()
@@ -251,7 +299,10 @@ void tst_RunTimeServices::zoomMultipliesTheScaleAlreadySet()
     QCOMPARE(QString::fromStdString(scaleFactorText(zoom, already.toStdString())), factor);
 }
 
-QTEST_APPLESS_MAIN(tst_RunTimeServices)
+int main(int argc, char* argv[])
+{
+    return runWithSkips<tst_RunTimeServices>(argc, argv);
+}
 #include "tst_run_time_services.moc"
 
 void tst_RunTimeServices::drawsAreUniformOnTheUnitInterval_data()

@@ -64,8 +64,10 @@ std::string scaleFactorText(double zoom, const std::string& factorAlreadySet)
     if (error == std::errc() && end == last && std::isfinite(parsed) && parsed > 0)
         already = parsed;
     // Seventeen digits give back the very double, so the zoom is not rounded
-    // on its way through the environment.
+    // on its way through the environment; to_chars writes a point whatever
+    // locale the process has.
     char text[32];
-    std::snprintf(text, sizeof text, "%.17g", already * zoom);
-    return text;
+    const auto written = std::to_chars(
+        text, text + sizeof text, already * zoom, std::chars_format::general, 17);
+    return std::string(text, written.ptr);
 }

@@ -5,6 +5,7 @@
 // no title bar and the shell's panel hidden, the lists must drop down beside
 // their boxes, and an experiment must run to its fit and readout.
 #include "shared/image_probe.h"
+#include "shared/skip_unless_ci.h"
 #include "weston_desktop.h"
 
 #include <QDeadlineTimer>
@@ -13,16 +14,6 @@
 #include <cmath>
 
 #include <memory>
-
-// Where weston cannot start, the Wayland cases are skipped on a developer's
-// machine; under CI=true, which must prove them on every system, they fail.
-#define SKIP_UNLESS_CI(reason)                                                                     \
-    do {                                                                                           \
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                   \
-            QFAIL(qPrintable(reason));                                                             \
-        m_skippedAny = true;                                                                       \
-        QSKIP(qPrintable(reason));                                                                 \
-    } while (false)
 
 namespace {
 
@@ -115,8 +106,6 @@ QPoint pointOnTheCurve(const QImage& shot)
 class tst_DesktopWindow : public QObject {
     Q_OBJECT
 
-public:
-    bool skippedAny() const { return m_skippedAny; }
 
 private slots:
     void bareXServerShowsTheWholeWindow();
@@ -140,8 +129,6 @@ private:
     bool waitUntilEnabled(WestonDesktop& desktop, QPoint button);
     // Clicks the button once the screen shows it enabled.
     bool clickWhenEnabled(WestonDesktop& desktop, QPoint button);
-
-    bool m_skippedAny = false;
 };
 
 void tst_DesktopWindow::bareXServerShowsTheWholeWindow()
@@ -473,10 +460,7 @@ void tst_DesktopWindow::messageBoxGivesTheScreenBack()
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    tst_DesktopWindow test;
-    const int failures = QTest::qExec(&test, argc, argv);
-    // A run that could not try every case says so to CTest, unless it failed.
-    constexpr int SkipCode = 77;
-    return failures == 0 && test.skippedAny() ? SkipCode : failures;
+    return runWithSkips<tst_DesktopWindow>(argc, argv);
 }
+
 #include "tst_desktop_window.moc"

@@ -1,8 +1,7 @@
 #include "number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -26,6 +25,14 @@ void incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
+// The digits are written by std::to_chars, which follows no locale: the C
+// library's printf would write the desktop's decimal comma once the
+// application object has set the process's locale from it.
+std::string_view written(const char* first, std::to_chars_result result)
+{
+    return {first, static_cast<std::size_t>(result.ptr - first)};
+}
+
 } // namespace
 
 std::string NumberText(double value)
@@ -33,17 +40,21 @@ std::string NumberText(double value)
     if (!std::isfinite(value))
         return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     char buffer[64];
-    if (value == std::floor(value) && std::fabs(value) < 1e15) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", value == 0.0 ? 0.0 : value);
-        return buffer;
-    }
+    char* end = buffer + sizeof buffer;
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return std::string(written(buffer,
+            std::to_chars(buffer, end, value == 0.0 ? 0.0 : value, std::chars_format::fixed, 0)));
     // Not a whole number: the shortest text that reads back as the same double.
+    std::string_view text;
     for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-        if (std::strtod(buffer, nullptr) == value)
+        text = written(
+            buffer, std::to_chars(buffer, end, value, std::chars_format::general, precision));
+        double readBack = 0;
+        std::from_chars(text.data(), text.data() + text.size(), readBack);
+        if (readBack == value)
             break;
     }
-    return buffer;
+    return std::string(text);
 }
 
 std::string FormatNumber(double value, const std::string& pattern)
@@ -55,8 +66,9 @@ std::string FormatNumber(double value, const std::string& pattern)
     // The exact decimal expansion of the binary value, rounded by hand so that
     // halves go away from zero whatever the C library does with ties.
     char exact[1100];
-    std::snprintf(exact, sizeof exact, "%.400f", std::fabs(value));
-    const std::string_view text(exact);
+    const std::string_view text = written(exact,
+        std::to_chars(
+            exact, exact + sizeof exact, std::fabs(value), std::chars_format::fixed, 400));
     const auto point = text.find('.');
     std::string digits(text.substr(0, point));
     digits += text.substr(point + 1, static_cast<std::size_t>(decimals));

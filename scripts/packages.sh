@@ -12,4 +12,11 @@ TEST_PACKAGES=(
     weston qt6-wayland                           # the desktop test: a Wayland desktop, Qt's Wayland platform
     xdotool imagemagick                          # the desktop test: mouse and keys, a shot of the bare X screen
     qt6-translations-l10n                        # the translation test: Qt's own words for the message box's button
+    locales                                      # localedef and the definitions of the locales the tests run under
+)
+# The locales the tests run the program under: each language it speaks, an
+# English desktop, and Turkish, whose dotless i trips case conversions.
+TEST_LOCALES=(
+    en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 pl_PL.UTF-8 nb_NO.UTF-8 pt_BR.UTF-8 tr_TR.UTF-8
+    es_ES.UTF-8 it_IT.UTF-8 nl_NL.UTF-8
 )

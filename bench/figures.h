@@ -2,6 +2,8 @@
 // and one aligned line per figure, so that the output reads as a table.
 #pragma once
 
+#include "shared/point_printf.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -24,6 +26,6 @@ inline double median(const std::vector<double>& sample)
 // "name   value unit   (goal)", the goal left out when there is none.
 inline void printFigure(const char* name, double value, const char* unit, const char* goal = "")
 {
-    std::printf("%-52s %10.3f %-8s %s\n", name, value, unit, goal);
+    printWithPoint("%-52s %10.3f %-8s %s\n", name, value, unit, goal);
     std::fflush(stdout);
 }

@@ -10,6 +10,7 @@
 //       (each run's seed and result as the window shows it, one line a run, as
 //       a class's groups would write them on the board)
 #include "app/isotope_table.h"
+#include "shared/point_printf.h"
 #include "shared/whole_experiment.h"
 
 #include <QApplication>
@@ -89,11 +90,11 @@ int listEachRun(int row, int runs, std::uint32_t seed, CountingPlan plan)
         const std::uint32_t runSeed = seed + static_cast<std::uint32_t>(run);
         const ExperimentResult result = experiment.run(row, runSeed, plan.every, plan.halfLives);
         if (!result.fitted) {
-            std::printf("%u %d Check Data !!\n", runSeed, result.intervals);
+            printWithPoint("%u %d Check Data !!\n", runSeed, result.intervals);
             continue;
         }
         const bool holds = std::fabs(result.fittedHalfLife - nominal) <= result.shownSigma;
-        std::printf("%u %d %.1f +- %.1f %s\n", runSeed, result.intervals, result.shownHalfLife,
+        printWithPoint("%u %d %.1f +- %.1f %s\n", runSeed, result.intervals, result.shownHalfLife,
             result.shownSigma, holds ? "holds" : "misses");
     }
     return 0;
@@ -107,7 +108,7 @@ int isotopeCount()
 int listRows()
 {
     for (int row = 0; row < isotopeCount(); ++row)
-        std::printf("%d %g\n", row, double(IsotopeTable[row].HalfLife));
+        printWithPoint("%d %g\n", row, double(IsotopeTable[row].HalfLife));
     return 0;
 }
 
@@ -131,7 +132,7 @@ int main(int argc, char* argv[])
         else if (!std::strcmp(argv[i], "--every") && i + 1 < argc)
             plan.every = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--half-lives") && i + 1 < argc)
-            plan.halfLives = std::atof(argv[++i]);
+            plan.halfLives = QByteArray(argv[++i]).toDouble(); // with a point in any locale
         else if (!std::strcmp(argv[i], "--no-header"))
             header = false;
         else if (!std::strcmp(argv[i], "--header-only"))
@@ -158,9 +159,9 @@ int main(int argc, char* argv[])
             rows.push_back(row);
 
     if (header) {
-        std::printf(
+        printWithPoint(
             "counter emptied every %d s, FINISH after %g half-lives\n", plan.every, plan.halfLives);
-        std::printf("%-8s %8s %9s %8s %9s %8s %9s %9s %9s %6s %6s\n", "isotope", "nominal",
+        printWithPoint("%-8s %8s %9s %8s %9s %8s %9s %9s %9s %6s %6s\n", "isotope", "nominal",
             "mean fit", "std err", "rel bias", "sd", "mean +-", "coverage", "2x +-", "points",
             "runs");
     }
@@ -172,7 +173,7 @@ int main(int argc, char* argv[])
         const Statistics s = measure(
             experiment, row, runs, seed + 100000u * static_cast<std::uint32_t>(row), plan);
         const double nominal = IsotopeTable[row].HalfLife;
-        std::printf("%-8s %8.1f %9.2f %8.2f %8.2f%% %8.2f %9.2f %8.1f%% %8.1f%% %6.0f %6d%s\n",
+        printWithPoint("%-8s %8.1f %9.2f %8.2f %8.2f%% %8.2f %9.2f %8.1f%% %8.1f%% %6.0f %6d%s\n",
             std::string(IsotopeTable[row].listText).c_str(), nominal, s.mean, s.standardError,
             100 * (s.mean - nominal) / nominal, s.spread, s.meanSigma, 100 * s.coverage,
             100 * s.doubleCoverage, s.meanIntervals, s.runs,

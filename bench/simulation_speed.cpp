@@ -95,11 +95,11 @@ void measureSpeedAndCost(Ba137Window& bench)
     const double limit = clock_limit::simulatedLimit(startOfDay, wall) / wall;
     const int minutes = static_cast<int>(startOfDay / 60);
 
-    char limitName[80];
-    std::snprintf(limitName, sizeof limitName, "limit of the clock at %02d:%02d (step %.3f ms)",
-        minutes / 60, minutes % 60, clockStep(startOfDay) * 1e3);
+    const QByteArray limitName = QString::asprintf("limit of the clock at %02d:%02d (step %.3f ms)",
+        minutes / 60, minutes % 60, clockStep(startOfDay) * 1e3)
+                                     .toUtf8();
     printFigure("simulated seconds per wall-clock second", speed, "s/s");
-    printFigure(limitName, limit, "s/s");
+    printFigure(limitName.constData(), limit, "s/s");
     printFigure("share of that limit", 100 * speed / limit, "%", "(goal >= 98 %)");
     printFigure("share of one core used by the process", 100 * cpu / wall, "%", "(goal <= 3 %)");
     printFigure("tick length, shortest the clock allows at the start",

@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
         = launched ? (firstPaint.onScreenAtRealtimeNs - std::atoll(launched)) / 1e6 : -1;
     const double peakMb = peakResidentKb() / 1024.0;
     if (argc > 1 && !std::strcmp(argv[1], "--raw")) {
-        std::printf("%.3f %.3f %.3f %.3f\n", fromLaunch, fromMain * 1e3, peakMb, onScreen);
+        printWithPoint("%.3f %.3f %.3f %.3f\n", fromLaunch, fromMain * 1e3, peakMb, onScreen);
         return 0;
     }
     if (launched) {

@@ -8,6 +8,7 @@
 #include "graph/plot_surface.h"
 #include "shared/closed_intervals.h"
 #include "shared/form_fixture.h"
+#include "shared/point_printf.h"
 #include "shared/scripted_services.h"
 
 #include <QApplication>
@@ -22,12 +23,12 @@ namespace {
 
 void printLayout(Form1& form)
 {
-    std::printf("window %dx%d\n", form.width(), form.height());
+    printWithPoint("window %dx%d\n", form.width(), form.height());
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         if (widget->window() != &form)
             continue; // the lists' drop-downs, which are not open
         const QRect place = widget->geometry();
-        std::printf("%s %d,%d %dx%d font %d\n", widget->metaObject()->className(), place.x(),
+        printWithPoint("%s %d,%d %dx%d font %d\n", widget->metaObject()->className(), place.x(),
             place.y(), place.width(), place.height(), widget->font().pixelSize());
     }
 }
@@ -39,7 +40,7 @@ void pressAt(Form1& form, double x, double y)
     const QPoint client = graph.toClientPixels(x, y).toPoint();
     const QPoint at = graph.mapTo(&form, client + graph.contentsRect().topLeft());
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, at);
-    std::printf("press at %d,%d: readout \"%s\" at %d,%d, %s\n", at.x(), at.y(),
+    printWithPoint("press at %d,%d: readout \"%s\" at %d,%d, %s\n", at.x(), at.y(),
         qPrintable(form.Label10->text()), form.Label10->x(), form.Label10->y(),
         form.Label10->isVisible() ? "shown" : "hidden");
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: high_dpi_scene IMAGE.png\n");
+        printWithPoint(stderr, "usage: high_dpi_scene IMAGE.png\n");
         return 2;
     }
     ScriptedServices services;
@@ -72,10 +73,10 @@ int main(int argc, char* argv[])
 
     QObject::connect(form.Picture1, &PlotSurface::MouseDown,
         [](std::int16_t button, std::int16_t, float x, float y) {
-            std::printf("MouseDown %d at %.9g, %.9g\n", button, x, y);
+            printWithPoint("MouseDown %d at %.9g, %.9g\n", button, x, y);
         });
     printLayout(form);
-    std::printf("result %s\n", qPrintable(form.Label5->text()));
+    printWithPoint("result %s\n", qPrintable(form.Label5->text()));
     pressAt(form, 200, form.State.FitA * std::exp(form.State.FitB * 200.0)); // on the curve
     pressAt(form, 3.2, 25.3); // by the rate axis
     pressAt(form, 500, 30); // far from everything

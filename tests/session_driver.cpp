@@ -31,9 +31,7 @@ constexpr long MostPumpsBetweenDraws = 100;
 
 std::string describe(const char* format, auto... values)
 {
-    char text[256];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
+    return QString::asprintf(format, values...).toStdString();
 }
 
 ButtonStates shownButtons(const Form1& form)

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Starts the program and finds it the way a screen reader does, over AT-SPI:
 the application, the START button by its caption, the graph by its name and
-description, and a display by its description. Exits 0 when all are found,
-1 with a list of what was missing, and always ends the program."""
+description, and a display by its description, in the session's language.
+Then chooses Ba137, starts a run and empties the counter with the keys, and
+reads the graph's description of the first point, whose numbers have a
+decimal point in every language. Exits 0 when all are found, 1 with a list
+of what was missing, and always ends the program."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -13,6 +17,24 @@ import pyatspi
 
 APPLICATION = "KORVELIX"
 WAIT_SECONDS = 30
+
+# What the screen reader finds, in each language this check runs in: the
+# graph's name, its description before and after the first point, and the
+# seconds display's description.
+TEXTS = {
+    "en": {
+        "graph": "decay graph",
+        "no points": "no points yet",
+        "one point": r"1 point of count rate against time, the latest (.+) counts/s at (.+) s",
+        "seconds": "elapsed time in whole seconds",
+    },
+    "de": {
+        "graph": "Zerfallsdiagramm",
+        "no points": "noch keine Messpunkte",
+        "one point": r"1 Messpunkt der Zählrate über der Zeit, zuletzt (.+) Impulse/s bei (.+) s",
+        "seconds": "vergangene Zeit in ganzen Sekunden",
+    },
+}
 
 
 def find_application():
@@ -36,7 +58,7 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
-def check(app):
+def check(app, texts):
     missing = []
     found = list(walk(app))
 
@@ -46,15 +68,15 @@ def check(app):
     start = first(lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "START")
     if start is None:
         missing.append("the START button")
-    graph = first(lambda n: n.name == "decay graph")
+    graph = first(lambda n: n.name == texts["graph"])
     if graph is None:
-        missing.append('the graph "decay graph"')
+        missing.append('the graph "%s"' % texts["graph"])
     else:
         if graph.getRole() != pyatspi.ROLE_CHART:
             missing.append("the graph's role of a chart (got %s)" % graph.getRoleName())
-        if graph.description != "no points yet":
+        if graph.description != texts["no points"]:
             missing.append('the graph\'s description (got "%s")' % graph.description)
-    seconds = first(lambda n: n.description == "elapsed time in whole seconds")
+    seconds = first(lambda n: n.description == texts["seconds"])
     if seconds is None:
         missing.append("the seconds display by its description")
     isotopes = [n.name for n in found if n.getRole() == pyatspi.ROLE_LIST_ITEM]
@@ -63,10 +85,40 @@ def check(app):
     return missing
 
 
+def the_graph(app, texts):
+    return next((n for n in walk(app) if n.name == texts["graph"]), None)
+
+
+def first_point(app, texts, deadline):
+    """Ba137 by the Down key in the isotope list, which hands the focus to
+    START; space starts the run, which hands it to EMPTY COUNTER; space closes
+    the first interval at the next whole second. What is missing about the
+    graph's description of that point, which must read with decimal points."""
+    for key in ("Down", "space", "space"):
+        subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(0.3)
+    description = ""
+    while time.monotonic() < deadline:
+        graph = the_graph(app, texts)
+        description = graph.description if graph is not None else ""
+        if description != texts["no points"] and description:
+            break
+        time.sleep(0.2)
+    match = re.fullmatch(texts["one point"], description)
+    if match is None:
+        return ['the description of the first point (got "%s")' % description]
+    numbers = r"\d+\.\d"
+    if not all(re.fullmatch(numbers, value) for value in match.groups()):
+        return ['numbers with one decimal after a point (got "%s")' % description]
+    print('the first point: "%s"' % description)
+    return []
+
+
 def main():
-    if len(sys.argv) != 2:
-        print("usage: check_atspi.py PROGRAM", file=sys.stderr)
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["en"], ["de"]):
+        print("usage: check_atspi.py PROGRAM [en|de]", file=sys.stderr)
         return 2
+    texts = TEXTS[sys.argv[2] if len(sys.argv) == 3 else "en"]
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([sys.argv[1]], env=environment)
     try:
@@ -82,10 +134,12 @@ def main():
             print("no application named %s on the accessibility bus" % APPLICATION)
             return 1
         # The window's controls appear once it is shown; give them a moment.
-        missing = check(app)
+        missing = check(app, texts)
         while missing and time.monotonic() < deadline:
             time.sleep(0.5)
-            missing = check(app)
+            missing = check(app, texts)
+        if not missing:
+            missing = first_point(app, texts, time.monotonic() + WAIT_SECONDS)
         for what in missing:
             print("not found: " + what)
         if not missing:

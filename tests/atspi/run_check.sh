@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs check_atspi.py against the program given, on a private session bus (the
-# accessibility bus is started from it on demand) and a virtual X display.
+# Runs check_atspi.py against the program given (and the language its texts
+# are expected in), on a private session bus (the accessibility bus is
+# started from it on demand) and a virtual X display.
 # Where that bus cannot start, the machine lacks what the test needs, not the
 # program: it skips with CTest's skip code 77 and says why, except under
 # CI=true, where every test's server must be there and it fails instead.
@@ -18,9 +19,13 @@ cannot_start() {
     exit 77
 }
 
-for tool in dbus-run-session dbus-send xvfb-run "$python" /usr/libexec/at-spi-bus-launcher; do
+for tool in dbus-run-session dbus-send xvfb-run xdotool "$python" /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || cannot_start "missing: $tool"
 done
+# A run under a desktop's locale needs that locale made (scripts/ensure-locales.sh).
+if [ -n "${LANG:-}" ] && [ "$LANG" != C ]; then
+    locale -a 2>/dev/null | grep -qix "${LANG/.UTF-8/.utf8}" || cannot_start "the locale $LANG is not made"
+fi
 "$python" -c 'import pyatspi' 2>/dev/null || cannot_start "missing: python3-pyatspi"
 # Asking a fresh session bus for the accessibility bus's address starts it.
 dbus-run-session -- dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
@@ -28,4 +33,4 @@ dbus-run-session -- dbus-send --session --print-reply --dest=org.a11y.Bus /org/a
     || cannot_start "the accessibility bus does not start on a private session bus"
 
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$python" "$here/check_atspi.py" "$1"
+    "$python" "$here/check_atspi.py" "$@"

@@ -2,18 +2,21 @@
 # Runs the README's ./test on a fresh clone inside a fresh Debian 13 ("trixie")
 # system, as a new user of today's Debian stable would.
 #
-#   scripts/test-on-debian13.sh [TREE]      (as root, or through sudo)
+#   scripts/test-on-debian13.sh [TREE [COMMAND]]      (as root, or through sudo)
 #
 # TREE is a git work tree (default: the one this script is in); its checked-out
-# commit is cloned. Only the minimal base (debootstrap's minbase with git,
+# commit is cloned. COMMAND, if given, runs with bash in the clone once ./test
+# has passed, to measure or look at what the tests built (the desktop test run
+# again and again, say). Only the minimal base (debootstrap's minbase with git,
 # ca-certificates and sudo) is kept between runs, in $KORVELIX_CI_CACHE
 # (default /var/cache/korvelix-ci), with the .deb files apt downloads. Each run
 # works in a fresh copy of the base, so ./test installs its packages itself
 # every time. Remove the cache folder to make the base again and to drop
-# superseded .deb files. Exits with ./test's status.
+# superseded .deb files. Exits with the status of ./test, or of COMMAND.
 set -euo pipefail
 
 tree=$(cd "${1:-$(dirname "$0")/..}" && git rev-parse --show-toplevel)
+then=${2:-}
 cache=${KORVELIX_CI_CACHE:-/var/cache/korvelix-ci}
 mirror=${KORVELIX_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security_mirror=${KORVELIX_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
@@ -22,12 +25,12 @@ base=$cache/$suite-minbase
 debs=$cache/$suite-debs
 
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR "$0" "$tree"
+    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR "$0" "$tree" "$then"
 fi
 # In a mount namespace of its own, so no mount made here reaches the host's
 # /dev, whatever its propagation, and none outlives the run.
 if [ -z "${KORVELIX_CI_NAMESPACE:-}" ]; then
-    KORVELIX_CI_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$tree"
+    KORVELIX_CI_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$tree" "$then"
 fi
 
 started=$(date +%s)
@@ -114,4 +117,4 @@ echo "Debian 13: ./test (elapsed so far $(elapsed))"
 chroot "$root" /usr/bin/env -i \
     HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" CI=true \
-    bash -c 'cd /root/korvelix && ./test'
+    bash -c 'cd /root/korvelix && ./test && { [ -z "$1" ] || bash -c "$1"; }' _ "$then"

@@ -191,6 +191,8 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
     int layoutRequests = 0;
     long wakeUpsBefore = 0;
     long wakeUps = 0;
+    int ticksLaterThanAFrame = 0;
+    Clock::time_point lastTick;
     services->afterPump = [&] {
         ++ticks;
         if (ticks == TicksBeforeWatching) {
@@ -199,8 +201,13 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
             watchedFrom = Clock::now();
             counter = window->Label4->text();
         }
-        if (ticks <= TicksBeforeWatching || window->State.FinishRequested == True)
+        if (ticks <= TicksBeforeWatching || window->State.FinishRequested == True) {
+            lastTick = Clock::now();
             return;
+        }
+        if (Clock::now() - lastTick > frame)
+            ++ticksLaterThanAFrame;
+        lastTick = Clock::now();
         if (window->Label4->text() != counter) {
             counter = window->Label4->text();
             ++ticksThatChangedTheCounter;
@@ -243,9 +250,13 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
         qPrintable(figures));
     // The ticks come within a frame, and each tick's wait paints what is due:
     // the program wakes up for its ticks and not once more for the paints.
-    // (A tick held up by a busy machine may leave one to its own wake-up.)
-    QVERIFY2(wakeUps * 10 <= static_cast<long>(counterPaints.size()),
-        qPrintable(QString("%1 wake-ups for paints; ").arg(wakeUps) + figures));
+    // A tick that a busy machine holds up for more than a frame leaves the
+    // paint to its own wake-up, and may: those are counted out.
+    QVERIFY2((wakeUps - ticksLaterThanAFrame) * 10 <= static_cast<long>(counterPaints.size()),
+        qPrintable(QString("%1 wake-ups for paints, %2 ticks more than a frame after the last; ")
+                       .arg(wakeUps)
+                       .arg(ticksLaterThanAFrame)
+            + figures));
     // The counter's label paints its own background; nothing behind or
     // beside it repaints.
     QVERIFY2(otherWidgetsPainted.isEmpty(), qPrintable(otherWidgetsPainted.join(", ")));

@@ -4,6 +4,7 @@
 #include "app/runtime/wait_deadline.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -76,6 +77,12 @@ void QtRuntimeServices::EndProgram()
     // unwinding through the suspended handlers would let them run on.
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
+    // A copy the program still holds on the clipboard outlives it where the
+    // desktop runs a clipboard manager: Qt's X11 platform hands it over as the
+    // application object goes. No handler runs on from here: the object's
+    // end handles only the manager's requests, and the program ends below.
+    if (QGuiApplication::clipboard()->ownsClipboard())
+        delete QCoreApplication::instance();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

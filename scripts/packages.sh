@@ -11,6 +11,7 @@ TEST_PACKAGES=(
     python3-pyatspi at-spi2-core dbus-daemon     # the screen-reader test over AT-SPI
     weston qt6-wayland                           # the desktop test: a Wayland desktop, Qt's Wayland platform
     xdotool imagemagick                          # the desktop test: mouse and keys, a shot of the bare X screen
+    xclip                                        # the desktop test: the clipboard as another X client reads it
     qt6-translations-l10n                        # the translation test: Qt's own words for the message box's button
     locales                                      # localedef and the definitions of the locales the tests run under
 )

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStyleOptionFrame>
@@ -200,6 +201,8 @@ private slots:
     void everyControlIsTranslatedAndFits();
     void messagesAreTranslated_data();
     void messagesAreTranslated();
+    void copyMenuAndTableHeaderAreTranslated_data();
+    void copyMenuAndTableHeaderAreTranslated();
     void noTextEscapesTranslation();
 
 private:
@@ -331,6 +334,34 @@ void tst_Translations::messagesAreTranslated()
         QCOMPARE(shown.text, text);
         QCOMPARE(shown.button, button);
     }
+}
+
+void tst_Translations::copyMenuAndTableHeaderAreTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : translatedLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
+}
+
+void tst_Translations::copyMenuAndTableHeaderAreTranslated()
+{
+    // Texts of no control: the copy menu's entries and the copied table's
+    // header row, which the clipboard test reads in German.
+    QFETCH(QString, language);
+    const SessionLanguage installed(language);
+    fixture.open();
+    QStringList shown;
+    for (QAction* entry : form().copyMenu()->actions())
+        shown << entry->text();
+    QCOMPARE(shown.size(), 2);
+    const char* sources[] = {"Copy data", "Copy graph as picture", "counts", "interval length [s]",
+        "interval middle [s]", "count rate [counts/s]", "rate error [counts/s]", "half-life [s]",
+        "uncertainty [s]", "A [counts/s]"};
+    for (const char* source : sources) {
+        const QString text = QCoreApplication::translate("Form1", source);
+        QVERIFY2(text != QString::fromUtf8(source) && !text.isEmpty(), source);
+    }
+    QCOMPARE(shown[0], QCoreApplication::translate("Form1", "Copy data"));
 }
 
 void tst_Translations::noTextEscapesTranslation()

@@ -141,5 +141,49 @@
         <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
+    <message>
+        <source>counts</source>
+        <translation>Impulse</translation>
+    </message>
+    <message>
+        <source>interval length [s]</source>
+        <translation>Intervalldauer [s]</translation>
+    </message>
+    <message>
+        <source>interval middle [s]</source>
+        <translation>Intervallmitte [s]</translation>
+    </message>
+    <message>
+        <source>count rate [counts/s]</source>
+        <translation>Zählrate [Impulse/s]</translation>
+    </message>
+    <message>
+        <source>rate error [counts/s]</source>
+        <translation>Unsicherheit der Zählrate [Impulse/s]</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>Halbwertszeit [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>Messunsicherheit [s]</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [Impulse/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Daten kopieren</translation>
+    </message>
+    <message>
+        <source>Copy graph as picture</source>
+        <translation>Diagramm als Bild kopieren</translation>
+    </message>
 </context>
 </TS>

@@ -141,5 +141,49 @@
         <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
+    <message>
+        <source>counts</source>
+        <translation>cuentas</translation>
+    </message>
+    <message>
+        <source>interval length [s]</source>
+        <translation>duración del intervalo [s]</translation>
+    </message>
+    <message>
+        <source>interval middle [s]</source>
+        <translation>punto medio del intervalo [s]</translation>
+    </message>
+    <message>
+        <source>count rate [counts/s]</source>
+        <translation>tasa de recuento [cuentas/s]</translation>
+    </message>
+    <message>
+        <source>rate error [counts/s]</source>
+        <translation>incertidumbre de la tasa [cuentas/s]</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>período de semidesintegración [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>incertidumbre [s]</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [cuentas/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Copiar datos</translation>
+    </message>
+    <message>
+        <source>Copy graph as picture</source>
+        <translation>Copiar la gráfica como imagen</translation>
+    </message>
 </context>
 </TS>

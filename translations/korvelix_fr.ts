@@ -141,5 +141,49 @@
         <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
+    <message>
+        <source>counts</source>
+        <translation>coups</translation>
+    </message>
+    <message>
+        <source>interval length [s]</source>
+        <translation>durée de l'intervalle [s]</translation>
+    </message>
+    <message>
+        <source>interval middle [s]</source>
+        <translation>milieu de l'intervalle [s]</translation>
+    </message>
+    <message>
+        <source>count rate [counts/s]</source>
+        <translation>taux de comptage [coups/s]</translation>
+    </message>
+    <message>
+        <source>rate error [counts/s]</source>
+        <translation>incertitude du taux [coups/s]</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>demi-vie [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>incertitude [s]</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [coups/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Copier les données</translation>
+    </message>
+    <message>
+        <source>Copy graph as picture</source>
+        <translation>Copier le graphique en image</translation>
+    </message>
 </context>
 </TS>

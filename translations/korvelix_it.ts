@@ -141,5 +141,49 @@
         <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
+    <message>
+        <source>counts</source>
+        <translation>conteggi</translation>
+    </message>
+    <message>
+        <source>interval length [s]</source>
+        <translation>durata dell'intervallo [s]</translation>
+    </message>
+    <message>
+        <source>interval middle [s]</source>
+        <translation>centro dell'intervallo [s]</translation>
+    </message>
+    <message>
+        <source>count rate [counts/s]</source>
+        <translation>frequenza di conteggio [conteggi/s]</translation>
+    </message>
+    <message>
+        <source>rate error [counts/s]</source>
+        <translation>incertezza della frequenza [conteggi/s]</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>tempo di dimezzamento [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>incertezza [s]</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [conteggi/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Copia i dati</translation>
+    </message>
+    <message>
+        <source>Copy graph as picture</source>
+        <translation>Copia il grafico come immagine</translation>
+    </message>
 </context>
 </TS>

@@ -141,5 +141,49 @@
         <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
+    <message>
+        <source>counts</source>
+        <translation>tellinger</translation>
+    </message>
+    <message>
+        <source>interval length [s]</source>
+        <translation>intervallengde [s]</translation>
+    </message>
+    <message>
+        <source>interval middle [s]</source>
+        <translation>midt i intervallet [s]</translation>
+    </message>
+    <message>
+        <source>count rate [counts/s]</source>
+        <translation>tellerate [tellinger/s]</translation>
+    </message>
+    <message>
+        <source>rate error [counts/s]</source>
+        <translation>usikkerhet i tellerate [tellinger/s]</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>halveringstid [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>usikkerhet [s]</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [tellinger/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Kopier data</translation>
+    </message>
+    <message>
+        <source>Copy graph as picture</source>
+        <translation>Kopier grafen som bilde</translation>
+    </message>
 </context>
 </TS>

@@ -141,5 +141,49 @@
         <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
+    <message>
+        <source>counts</source>
+        <translation>pulsen</translation>
+    </message>
+    <message>
+        <source>interval length [s]</source>
+        <translation>intervalduur [s]</translation>
+    </message>
+    <message>
+        <source>interval middle [s]</source>
+        <translation>midden van het interval [s]</translation>
+    </message>
+    <message>
+        <source>count rate [counts/s]</source>
+        <translation>telsnelheid [pulsen/s]</translation>
+    </message>
+    <message>
+        <source>rate error [counts/s]</source>
+        <translation>onzekerheid in de telsnelheid [pulsen/s]</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>halveringstijd [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>onzekerheid [s]</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [pulsen/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Gegevens kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy graph as picture</source>
+        <translation>Grafiek kopiëren als afbeelding</translation>
+    </message>
 </context>
 </TS>

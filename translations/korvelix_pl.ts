@@ -142,5 +142,49 @@
         <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
+    <message>
+        <source>counts</source>
+        <translation>zliczenia</translation>
+    </message>
+    <message>
+        <source>interval length [s]</source>
+        <translation>długość przedziału [s]</translation>
+    </message>
+    <message>
+        <source>interval middle [s]</source>
+        <translation>środek przedziału [s]</translation>
+    </message>
+    <message>
+        <source>count rate [counts/s]</source>
+        <translation>częstość zliczeń [zliczenia/s]</translation>
+    </message>
+    <message>
+        <source>rate error [counts/s]</source>
+        <translation>niepewność częstości [zliczenia/s]</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>czas połowicznego rozpadu [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>niepewność [s]</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [zliczenia/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Kopiuj dane</translation>
+    </message>
+    <message>
+        <source>Copy graph as picture</source>
+        <translation>Kopiuj wykres jako obraz</translation>
+    </message>
 </context>
 </TS>

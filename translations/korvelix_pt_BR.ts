@@ -141,5 +141,49 @@
         <extracomment>The unit after the elapsed whole seconds, two spaces after the number.</extracomment>
         <translation>  s</translation>
     </message>
+    <message>
+        <source>counts</source>
+        <translation>contagens</translation>
+    </message>
+    <message>
+        <source>interval length [s]</source>
+        <translation>duração do intervalo [s]</translation>
+    </message>
+    <message>
+        <source>interval middle [s]</source>
+        <translation>ponto médio do intervalo [s]</translation>
+    </message>
+    <message>
+        <source>count rate [counts/s]</source>
+        <translation>taxa de contagem [cont./s]</translation>
+    </message>
+    <message>
+        <source>rate error [counts/s]</source>
+        <translation>incerteza da taxa [cont./s]</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>meia-vida [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>incerteza [s]</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [cont./s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Copy data</source>
+        <translation>Copiar dados</translation>
+    </message>
+    <message>
+        <source>Copy graph as picture</source>
+        <translation>Copiar gráfico como imagem</translation>
+    </message>
 </context>
 </TS>

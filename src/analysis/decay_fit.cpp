@@ -54,6 +54,7 @@ void Form1::FitDecay(std::int16_t p)
 
         const double sigmaT = halfLifeUncertainty(State, p, a, State.FitB, d);
         Label5->setText(QString::fromStdString(halfLifeText(State.FitHalfLife, sigmaT)));
+        m_shownFit = {State.FitHalfLife, sigmaT, State.FitA, State.FitB};
         describeGraph(*this);
     } catch (const RuntimeFailure&) {
         // Nothing is undone: what was drawn and stored before the failure stays.

@@ -132,6 +132,7 @@ void Form1::buildControls()
 
     setTabOrders();
     connectHandlers();
+    buildCopyMenu();
     describeControls(*this);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/run_state.h"
+#include "experiment/measurement_table.h"
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class Panel;
 class PlotSurface;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class RuntimeServices;
 
 class Form1 : public QWidget {
@@ -71,6 +73,15 @@ public:
     void Picture1_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
     void Picture1_MouseUp(std::int16_t button, std::int16_t shift, float x, float y);
 
+    // Ctrl+C: the closed intervals, and the fit once shown, onto the
+    // desktop's clipboard as a table for a spreadsheet or a document.
+    void copyData();
+    // Ctrl+Shift+C: the graph as it is drawn now, at the screen's device
+    // pixels, onto the clipboard as a picture.
+    void copyGraph();
+    // The menu of both copies that the Menu key and Shift+F10 open.
+    QMenu* copyMenu() const { return m_copyMenu; }
+
     // How many decay runs may be going on at once, one nested inside another.
     static constexpr int MostRunsAtOnce = 3;
     int runsGoingOn() const { return m_runsGoingOn; }
@@ -80,6 +91,9 @@ protected:
     // (a window manager's key, the end of the session) ends the program the
     // same way, rather than leave a run counting in a hidden window.
     void closeEvent(QCloseEvent* event) override;
+    // The copy keys and the menu keys, seen before whichever control has the
+    // focus, and every context-menu event of the window, which is dropped.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The control tree of the layout, one frame at a time.
@@ -91,6 +105,8 @@ private:
     void buildGraph();
     void setTabOrders();
     void connectHandlers();
+    void buildCopyMenu();
+    void openCopyMenu();
 
     // Holds the tick that began at TickStart to at least `seconds` of the
     // clock, handling events while it waits.
@@ -107,4 +123,7 @@ private:
 
     RuntimeServices& m_services;
     int m_runsGoingOn = 0;
+    QMenu* m_copyMenu = nullptr;
+    // The fit Label5 shows; copied only while it shows one.
+    ShownFit m_shownFit{};
 };

@@ -9,6 +9,7 @@
 #include "weston_desktop.h"
 
 #include <QDeadlineTimer>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
@@ -106,7 +107,6 @@ QPoint pointOnTheCurve(const QImage& shot)
 class tst_DesktopWindow : public QObject {
     Q_OBJECT
 
-
 private slots:
     void bareXServerShowsTheWholeWindow();
     void bareXServerZoomsTheWindowToALargerScreen();
@@ -114,6 +114,7 @@ private slots:
     void isotopeListDropsDownUnderItsBox();
     void experimentRunsToItsFitAndReadout();
     void messageBoxGivesTheScreenBack();
+    void bareXServerHandsCopiesToOtherClients();
 
 private:
     // A nested weston with the program shown on it; its startFailure() tells
@@ -455,6 +456,96 @@ void tst_DesktopWindow::messageBoxGivesTheScreenBack()
     const QStringList faults = faultsOfTheWholeWindow(after);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     QCOMPARE(changedOutsideFit(after), 0);
+}
+
+namespace {
+
+// What another client reads from the CLIPBOARD selection as `target`, once
+// `shows` holds for it, for at most ten seconds; the last reading.
+QByteArray readClipboardUntil(
+    const QString& target, const std::function<bool(const QByteArray&)>& shows)
+{
+    const QDeadlineTimer deadline(10000);
+    QByteArray read;
+    do {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard", "-t", target});
+        xclip.waitForFinished(5000);
+        read = xclip.readAllStandardOutput();
+        if (shows(read))
+            break;
+        QTest::qSleep(100);
+    } while (!deadline.hasExpired());
+    return read;
+}
+
+void xdotool(const QStringList& arguments)
+{
+    QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+} // namespace
+
+void tst_DesktopWindow::bareXServerHandsCopiesToOtherClients()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+        SKIP_UNLESS_CI(QStringLiteral("xclip is not installed"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(KORVELIX_PROGRAM, {});
+    auto screenshot = [] {
+        QProcess import;
+        import.start(QStringLiteral("import"), {"-window", "root", "png:-"});
+        import.waitForFinished(10000);
+        return QImage::fromData(import.readAllStandardOutput())
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto click = [](QPoint at) {
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    };
+    QVERIFY2(coversTheScreen(waitForShot(screenshot, coversTheScreen)), "the window never showed");
+
+    // Ba137, START and two intervals closed by EMPTY COUNTER, each once the
+    // screen shows the button enabled; the copy is taken during the run.
+    click(arrowOf(Combo1));
+    waitForShot(
+        screenshot, [](const QImage& shot) { return shot.pixel(FirstIsotope) != PanelColour; });
+    click(FirstIsotope);
+    for (const QPoint button : {Start, EmptyCounter}) {
+        waitForShot(screenshot, [&](const QImage& shot) { return isEnabled(shot, button); });
+        click(button);
+    }
+    QTest::qSleep(1500);
+    click(EmptyCounter);
+    QTest::qSleep(1500);
+    xdotool({"key", "ctrl+c"});
+    const QByteArray table = readClipboardUntil(
+        QStringLiteral("text/plain"), [](const QByteArray& text) { return text.count('\n') >= 3; });
+    const QList<QByteArray> lines = table.split('\n');
+    QVERIFY2(lines.value(0)
+            == "t [s]\tcounts\tinterval length [s]\tinterval middle [s]\tcount rate "
+               "[counts/s]\trate error [counts/s]",
+        table.constData());
+    QVERIFY2(lines.size() >= 4 && lines.value(1).count('\t') == 5, table.constData());
+
+    xdotool({"key", "ctrl+shift+c"});
+    const QImage graph = QImage::fromData(readClipboardUntil(QStringLiteral("image/png"),
+        [](const QByteArray& png) { return png.startsWith("\x89PNG"); }));
+    QCOMPARE(graph.size(), Graph.size());
+
+    // The Menu key opens the copy menu beside the control with the focus.
+    const QImage before = screenshot();
+    xdotool({"key", "Menu"});
+    const QImage menu = waitForShot(
+        screenshot, [&](const QImage& shot) { return countChanged(before, shot, Panel) > 2000; });
+    keepForLooking(menu, QStringLiteral("x11-copy-menu"));
+    QVERIFY2(countChanged(before, menu, Panel) > 2000, "the Menu key opened no menu");
+    xdotool({"key", "Escape"});
+    program.kill();
+    program.waitForFinished();
 }
 
 int main(int argc, char* argv[])

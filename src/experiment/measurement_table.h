@@ -1,0 +1,44 @@
+// The closed counting intervals, and the fit once one is shown, as the rows
+// and cells of a table for a spreadsheet: the table Ctrl+C copies.
+#pragma once
+
+#include "app/run_state.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The fit as the result label shows it.
+struct ShownFit {
+    float halfLife; // s
+    double uncertainty; // s
+    float amplitude; // FitA, counts/s
+    float slope; // FitB, 1/s
+};
+
+// The headers, in the window's language.
+struct TableWords {
+    // Closing time, counts, length, middle, rate and the rate's error.
+    std::array<std::string, 6> intervalColumns;
+    // Half-life, its uncertainty, A and B.
+    std::array<std::string, 4> fitColumns;
+};
+
+// Decimals of each interval column and of each fit column: the time and
+// counts as the report shows them, the rest to what their size calls for.
+constexpr std::array<int, 6> IntervalDecimals{0, 0, 1, 1, 3, 3};
+constexpr std::array<int, 4> FitDecimals{1, 1, 3, 6};
+
+// Writes a number to the given decimals, in the desktop's number format.
+using NumberWriter = std::function<std::string(double value, int decimals)>;
+
+using TableRow = std::vector<std::string>;
+
+// The header row, one row per closed interval in the report's order, and, for
+// a shown fit, a blank row, the fit's header row and its values. The length,
+// rate and error are worked out again from each interval's times and counts
+// by the arithmetic that closed it.
+std::vector<TableRow> measurementTable(const RunState& state, const std::optional<ShownFit>& fit,
+    const TableWords& words, const NumberWriter& write);

@@ -102,6 +102,30 @@ QPoint pointOnTheCurve(const QImage& shot)
     return {};
 }
 
+// Starts the real program on the bare X display named, or on DISPLAY.
+void startOnX(QProcess& program, const QString& display = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(KORVELIX_PROGRAM, {});
+}
+
+// The whole screen of the X display named, or of DISPLAY, as import takes it.
+QImage shotOfX(const QString& display = {})
+{
+    QStringList arguments{"-window", "root", "png:-"};
+    if (!display.isEmpty())
+        arguments = QStringList{"-display", display} + arguments;
+    QProcess import;
+    import.start(QStringLiteral("import"), arguments);
+    import.waitForFinished(10000);
+    return QImage::fromData(import.readAllStandardOutput()).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class tst_DesktopWindow : public QObject {
@@ -136,18 +160,8 @@ void tst_DesktopWindow::bareXServerShowsTheWholeWindow()
 {
     // No window manager: the program's own size and place are what is shown.
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(KORVELIX_PROGRAM, {});
-    auto screenshot = [] {
-        QProcess import;
-        import.start(QStringLiteral("import"), {"-window", "root", "png:-"});
-        import.waitForFinished(10000);
-        return QImage::fromData(import.readAllStandardOutput())
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    startOnX(program);
+    auto screenshot = [] { return shotOfX(); };
     const QImage shot = waitForShot(screenshot, coversTheScreen);
     keepForLooking(shot, QStringLiteral("x11-start"));
     program.kill();
@@ -169,19 +183,8 @@ void tst_DesktopWindow::bareXServerZoomsTheWindowToALargerScreen()
     const QString display = ':' + QString::fromLatin1(server.readLine()).trimmed();
 
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(KORVELIX_PROGRAM, {});
-    auto screenshot = [&display] {
-        QProcess import;
-        import.start(QStringLiteral("import"), {"-display", display, "-window", "root", "png:-"});
-        import.waitForFinished(10000);
-        return QImage::fromData(import.readAllStandardOutput())
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    startOnX(program, display);
+    auto screenshot = [&display] { return shotOfX(display); };
     const QImage shot = waitForShot(screenshot, [](const QImage& shot) {
         return coversTheScreen(shot) && shot.pixel(960, 160) == PanelColour;
     });
@@ -491,18 +494,8 @@ void tst_DesktopWindow::bareXServerHandsCopiesToOtherClients()
     if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
         SKIP_UNLESS_CI(QStringLiteral("xclip is not installed"));
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(KORVELIX_PROGRAM, {});
-    auto screenshot = [] {
-        QProcess import;
-        import.start(QStringLiteral("import"), {"-window", "root", "png:-"});
-        import.waitForFinished(10000);
-        return QImage::fromData(import.readAllStandardOutput())
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    startOnX(program);
+    auto screenshot = [] { return shotOfX(); };
     auto click = [](QPoint at) {
         xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     };

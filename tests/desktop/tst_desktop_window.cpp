@@ -536,7 +536,22 @@ void tst_DesktopWindow::bareXServerHandsCopiesToOtherClients()
         screenshot, [&](const QImage& shot) { return countChanged(before, shot, Panel) > 2000; });
     keepForLooking(menu, QStringLiteral("x11-copy-menu"));
     QVERIFY2(countChanged(before, menu, Panel) > 2000, "the Menu key opened no menu");
+    // Where the menu opens, right of EMPTY COUNTER, which has the focus;
+    // nothing else there changes while no interval closes.
+    const QRect menuArea(200, 316, 260, 36);
+    auto menuShows
+        = [&](const QImage& shot) { return countChanged(before, shot, menuArea) > 1500; };
+    auto menuGone = [&](const QImage& shot) { return countChanged(before, shot, menuArea) == 0; };
     xdotool({"key", "Escape"});
+    QVERIFY2(menuGone(waitForShot(screenshot, menuGone)), "Escape left the menu open");
+    xdotool({"key", "shift+F10"});
+    QVERIFY2(menuShows(waitForShot(screenshot, menuShows)), "Shift+F10 opened no menu");
+    xdotool({"key", "Escape"});
+    QVERIFY2(menuGone(waitForShot(screenshot, menuGone)), "Escape left the menu open");
+    // A right press on the graph is the readout's, never the menu's: given
+    // two seconds, no menu comes.
+    xdotool({"mousemove", "600", "400", "click", "3"});
+    QVERIFY2(!menuShows(waitForShot(screenshot, menuShows, 2)), "a right press opened a menu");
     program.kill();
     program.waitForFinished();
 }

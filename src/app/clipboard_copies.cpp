@@ -3,6 +3,7 @@
 // program writes no file; the clipboard is its one way out.
 #include "app/form1.h"
 
+#include "app/runtime/number_text.h"
 #include "graph/plot_surface.h"
 
 #include <QApplication>
@@ -71,13 +72,17 @@ void Form1::copyData()
                                word(tr("rate error [counts/s]"))},
         {word(tr("half-life [s]")), word(tr("uncertainty [s]")), word(tr("A [counts/s]")),
             word(tr("B [1/s]"))}};
-    // The desktop's number format, unlike the window's own point: a
-    // spreadsheet under a comma locale reads 149.5 as text or a date. A
-    // grouped 10.000 would read as ten.
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const NumberWriter write = [&locale](double value, int decimals) {
-        return locale.toString(value, 'f', decimals).toStdString();
+    // The desktop's decimal sign, unlike the window's own point: a
+    // spreadsheet under a comma locale reads 149.5 as text or a date. The
+    // digits are rounded as the window rounds them, so the half-life reads as
+    // Label5 shows it, with no grouping (a grouped 10.000 would read as ten).
+    const std::string decimalSign = QLocale::system().decimalPoint().toStdString();
+    const NumberWriter write = [&decimalSign](double value, int decimals) {
+        std::string text
+            = FormatNumber(value, decimals > 0 ? "0." + std::string(decimals, '0') : "0");
+        if (const auto point = text.find('.'); point != std::string::npos)
+            text.replace(point, 1, decimalSign);
+        return text;
     };
     // The fit goes with the result on show: a new run or isotope clears both.
     const std::optional<ShownFit> fit

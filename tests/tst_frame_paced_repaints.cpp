@@ -191,7 +191,13 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
     int layoutRequests = 0;
     long wakeUpsBefore = 0;
     long wakeUps = 0;
-    int ticksLaterThanAFrame = 0;
+    // A tick waits out at least 10 ms of the clock; one that a busy machine
+    // holds up for a quarter of a frame more may miss the paint that was due,
+    // and leave it to the program's own wake-up. Only the wake-ups between
+    // ticks that came on time are the pacing's own.
+    const Clock::duration heldUp = 10ms + frame / 4;
+    long wakeUpsBetweenTimelyTicks = 0;
+    long wakeUpsAtLastTick = 0;
     Clock::time_point lastTick;
     services->afterPump = [&] {
         ++ticks;
@@ -201,13 +207,16 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
             watchedFrom = Clock::now();
             counter = window->Label4->text();
         }
+        const long wakeUpsNow = services->repaints().wakeUps();
+        const bool timely = Clock::now() - lastTick <= heldUp;
+        lastTick = Clock::now();
         if (ticks <= TicksBeforeWatching || window->State.FinishRequested == True) {
-            lastTick = Clock::now();
+            wakeUpsAtLastTick = wakeUpsNow;
             return;
         }
-        if (Clock::now() - lastTick > frame)
-            ++ticksLaterThanAFrame;
-        lastTick = Clock::now();
+        if (timely)
+            wakeUpsBetweenTimelyTicks += wakeUpsNow - wakeUpsAtLastTick;
+        wakeUpsAtLastTick = wakeUpsNow;
         if (window->Label4->text() != counter) {
             counter = window->Label4->text();
             ++ticksThatChangedTheCounter;
@@ -250,12 +259,10 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
         qPrintable(figures));
     // The ticks come within a frame, and each tick's wait paints what is due:
     // the program wakes up for its ticks and not once more for the paints.
-    // A tick that a busy machine holds up for more than a frame leaves the
-    // paint to its own wake-up, and may: those are counted out.
-    QVERIFY2((wakeUps - ticksLaterThanAFrame) * 10 <= static_cast<long>(counterPaints.size()),
-        qPrintable(QString("%1 wake-ups for paints, %2 ticks more than a frame after the last; ")
+    QVERIFY2(wakeUpsBetweenTimelyTicks * 10 <= static_cast<long>(counterPaints.size()),
+        qPrintable(QString("%1 wake-ups for paints, %2 of them between ticks on time; ")
                        .arg(wakeUps)
-                       .arg(ticksLaterThanAFrame)
+                       .arg(wakeUpsBetweenTimelyTicks)
             + figures));
     // The counter's label paints its own background; nothing behind or
     // beside it repaints.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 double windowZoom(double screenWidth, double screenHeight)
 {

@@ -1,0 +1,65 @@
+# Sourced by the scripts that work in a fresh copy of a Debian base kept by
+# debian-base.sh; they run as root in a mount namespace of their own, so no
+# mount made here reaches the host's /dev, whatever its propagation.
+#
+#   root=$(chrootOpen SUITE)   a fresh copy, with /proc, /sys and /dev bound in
+#   chrootRun ROOT COMMAND…    COMMAND in it, with a bare environment
+#   chrootClose ROOT           ends what still runs in it and removes it
+
+chroot_cache=${KORVELIX_CI_CACHE:-/var/cache/korvelix-ci}
+chroot_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+chrootOpen() {
+    local suite=$1 base work root
+    base=$("$chroot_scripts/debian-base.sh" "$suite") || return
+    work=$(mktemp -d "$chroot_cache/run.XXXXXX")
+    root=$work/root
+    echo "$suite" >"$work/suite"
+    echo "Debian $suite: copying the base into $root" >&2
+    cp -a "$base" "$root"
+    cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+    # The .deb files of earlier runs, linked rather than bound in, so that runs
+    # at the same time each keep apt's lock on a folder of their own.
+    find "$chroot_cache/$suite-debs" -maxdepth 1 -name '*.deb' \
+        -exec cp -l -t "$root/var/cache/apt/archives" {} +
+    mkdir -p "$root/dev/shm"
+    mount --bind /proc "$root/proc"
+    mount --bind /sys "$root/sys"
+    mount --bind /dev "$root/dev"
+    mount --bind /dev/pts "$root/dev/pts"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    echo "$root"
+}
+
+# The whole environment of what runs inside: nothing of the caller's leaks in.
+chroot_environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+    LANG=C.UTF-8 TERM="${TERM:-dumb}")
+
+chrootRun() {
+    local root=$1
+    shift
+    chroot "$root" /usr/bin/env -i "${chroot_environment[@]}" "$@"
+}
+
+chrootClose() {
+    local root=$1 work=${1%/root} suite link pid target
+    [ -d "$work" ] || return 0
+    suite=$(cat "$work/suite")
+    # Whatever ran inside and is still running (a bus, a display server) goes first.
+    for link in /proc/[0-9]*/root; do
+        pid=${link#/proc/}
+        pid=${pid%/root}
+        [ "$(readlink "$link" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null
+    done
+    find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' \
+        -exec cp -l -n -t "$chroot_cache/$suite-debs" {} + 2>/dev/null
+    # The deepest mounts first.
+    findmnt -rn -o TARGET | grep "^$root/" | sort -r | while read -r target; do
+        umount "$target" 2>/dev/null || umount -l "$target"
+    done
+    if findmnt -rn -o TARGET | grep -q "^$work/"; then
+        echo "Debian $suite: $work is still mounted; left in place" >&2
+    else
+        rm -rf "$work"
+    fi
+}

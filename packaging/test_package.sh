@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs a configured and built tree into a scratch prefix, builds the .deb
-# from it, and checks both hold a program a desktop can find and start, a
-# software centre can list, and Debian's package checker accepts.
+# Installs a configured and built tree into a scratch prefix and checks that it
+# holds a program a desktop can find and start and a software centre can list,
+# and nothing else. The .deb is built from packaging/debian and checked by
+# scripts/test-debian-package.sh.
 #
 # usage: test_package.sh BUILD_DIR
 set -u
@@ -28,10 +29,9 @@ die() {
     exit 1
 }
 
-for tool in cmake cpack desktop-file-validate xmllint dpkg-deb dpkg-shlibdeps readelf lintian \
-    appstreamcli lexgrog strings; do
+for tool in cmake desktop-file-validate xmllint readelf appstreamcli lexgrog strings; do
     command -v "$tool" >/dev/null ||
-        die "'$tool' not found (packages: desktop-file-utils libxml2-utils dpkg-dev lintian appstream)"
+        die "'$tool' not found (packages: desktop-file-utils libxml2-utils appstream man-db)"
 done
 
 scratch=$(mktemp -d)
@@ -200,75 +200,31 @@ else
     failures=$((failures + 1))
 fi
 
-echo "# debian package"
-out=$scratch/deb
-(cd "$build_dir" && cpack -G DEB -B "$out") >"$scratch/cpack.log" 2>&1 ||
-    { cat "$scratch/cpack.log"; die "cpack -G DEB"; }
-debs=("$out"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || die "cpack made exactly one .deb (found: ${debs[*]})"
-deb=${debs[0]}
-echo "ok   - cpack -G DEB made $(basename "$deb")"
-
-field() { dpkg-deb -f "$deb" "$1"; }
-depends=$(field Depends)
-echo "     Depends: $depends"
-check "Package is korvelix" test "$(field Package)" = korvelix
-check "Section is education" test "$(field Section)" = education
-check "Maintainer is set" test -n "$(field Maintainer)"
-check "Depends holds fonts-liberation" \
-    bash -c 'grep -qE "(^|[ ,])fonts-liberation([ (,]|$)" <<<"$1"' _ "$depends"
-check "Description is set" test -n "$(field Description)"
-# Qt's own catalogue translates the message boxes' buttons and edit menus.
-check "Recommends holds qt6-translations-l10n" \
-    bash -c 'grep -qE "(^|[ ,])qt6-translations-l10n([ (,]|$)" <<<"$1"' _ "$(field Recommends)"
-check "Recommends xdg-utils, which opens the guide from the launcher" \
-    bash -c 'grep -qE "(^|[ ,])xdg-utils([ (,]|$)" <<<"$1"' _ "$(field Recommends)"
-check "Depends names a Qt 6 library package" \
-    bash -c 'grep -qE "(^|[ ,])libqt6(widgets|gui|core)6([ (,]|$)" <<<"$1"' _ "$depends"
-
-root=$scratch/root
-dpkg -x "$deb" "$root" || die "dpkg -x $deb"
-check_files "$root/usr" "package"
-check "package: the desktop entry is the installed one" cmp -s "$entry" "$root/usr/$desktop_rel"
-check "package: the icon is the installed one" cmp -s "$svg" "$root/usr/$icon_rel"
-check "package: the metainfo is the installed one" cmp -s "$metainfo" "$root/usr/$metainfo_rel"
-check "package: $copyright_rel is present" test -s "$root/usr/$copyright_rel"
-check "package: $changelog_rel is present" test -s "$root/usr/$changelog_rel"
-# The catalogues are built into the program as Qt resources, so the package's
-# file list has no .qm file: the resource table of the packaged (stripped)
-# binary names each one, in the UTF-16 Qt stores resource names in.
+# The catalogues are built into the program as Qt resources, so nothing
+# installed is a .qm file: the binary's resource table names each one, in the
+# UTF-16 Qt stores resource names in.
 for lang in $languages; do
-    check "package: the program holds the catalogue korvelix_$lang.qm" \
-        bash -c 'strings -e b "$1" | grep -qx "$2"' _ "$root/usr/$bin_rel" "korvelix_$lang.qm"
+    check "install: the program holds the catalogue korvelix_$lang.qm" \
+        bash -c 'strings -e b "$1" | grep -qx "$2"' _ "$prefix/$bin_rel" "korvelix_$lang.qm"
 done
-check_guide "$root/usr" "package"
-check "package: the guide's action opens a packaged file" test -s "$root${guide_exec#xdg-open }"
-check "package: $guide_link_rel links to the guide" \
-    test "$(readlink "$root/usr/$guide_link_rel")" = "../../korvelix/teachers-guide.html"
-check "package: the guide is the installed one" cmp -s "$prefix/$guide_rel" "$root/usr/$guide_rel"
+check "install: $guide_link_rel links to the guide" \
+    test "$(readlink "$prefix/$guide_link_rel")" = "../../korvelix/teachers-guide.html"
 
-# Debian's own checker, as an archive would run it; as root it warns about
-# that on its standard error, which is not about the package.
-lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>/dev/null
-lintian_status=$?
-sed 's/^/     /' "$scratch/lintian.log"
-check "lintian finds no error and no warning" test $lintian_status -eq 0
-
-# Anything else in the package would be something installed by accident
-# (a test, a library, a header), and a writable directory would be a hole in
-# every system the package lands on.
+# Anything else installed would be something installed by accident (a test, a
+# library, a header), and what is installed is what the package holds; a
+# writable directory would be a hole in every system the package lands on.
 # The guide's pages and whatever they name, relative to the guide's folder.
 guide_files=$(for page in "$guide_rel" "$worksheet_rel"; do
-    page_references "$root/usr/$page" | sed "s|^|$(dirname "$page")/|"
+    page_references "$prefix/$page" | sed "s|^|$(dirname "$page")/|"
 done | grep -vxF -e "$guide_rel" -e "$worksheet_rel")
-expected=$(printf './usr/%s\n' "$bin_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$manual_rel" \
+expected=$(printf '%s\n' "$bin_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$manual_rel" \
     "$copyright_rel" "$changelog_rel" "$guide_rel" "$worksheet_rel" "$guide_link_rel" \
     $guide_files | sort -u)
-packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
-check "package holds exactly the expected files" \
-    bash -c 'diff <(echo "$1") <(echo "$2") >&2' _ "$expected" "$packaged"
-check "package has no group- or world-writable entries" \
-    bash -c '! dpkg-deb -c "$1" | awk "{print \$1}" | grep -qE "^[^l](....w|.......w)"' _ "$deb"
+installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
+check "install: exactly the expected files" \
+    bash -c 'diff <(echo "$1") <(echo "$2") >&2' _ "$expected" "$installed"
+check "install: nothing group- or world-writable" \
+    test -z "$(find "$prefix" ! -type l -perm /022)"
 
 if [ $failures -ne 0 ]; then
     echo "$failures check(s) failed"

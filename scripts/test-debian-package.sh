@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The release as Debian would take it. Makes the release tarball of the
+# checked-out commit twice and compares the two; then, in a fresh copy of the
+# Debian 13 base, unpacks it, adds packaging/debian, and builds the source
+# package with dpkg-buildpackage with the network cut off; checks it with
+# lintian --pedantic, and the installed package with its autopkgtest; builds it
+# again in another folder at another time and compares the .deb files byte for
+# byte. Last, the same build once in Debian 12, whose lintian is only
+# reported. Fails on a lintian error or warning, a failed autopkgtest, or two
+# builds that differ.
+#
+#   scripts/test-debian-package.sh [TREE]      (as root, or through sudo)
+#
+# What it leaves for looking at, in TREE/build-debian-package: the packages,
+# lintian's reports, the autopkgtest's log and its picture of the finished
+# experiment, and diffoscope's report where the two builds differ.
+set -euo pipefail
+
+tree=$(cd "${1:-$(dirname "$0")/..}" && git rev-parse --show-toplevel)
+
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR "$0" "$tree"
+fi
+# In a mount namespace of its own, so no mount made here outlives the run.
+if [ -z "${KORVELIX_CI_NAMESPACE:-}" ]; then
+    KORVELIX_CI_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$tree"
+fi
+
+source "$(dirname "$0")/debian-chroot.sh"
+
+started=$(date +%s)
+elapsed() { local s=$(($(date +%s) - started)); printf '%dm%02ds' $((s / 60)) $((s % 60)); }
+say() { echo "Debian package: $* ($(elapsed))"; }
+
+roots=()
+scratch=$(mktemp -d)
+cleanUp() {
+    local status=$? root
+    set +e
+    for root in "${roots[@]}"; do
+        chrootClose "$root"
+    done
+    rm -rf "$scratch"
+    say "$([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")"
+    exit "$status"
+}
+trap cleanUp EXIT
+trap 'exit 130' INT TERM
+
+commit=$(git -C "$tree" rev-parse HEAD)
+version=$(sed -n 's/^project(korvelix VERSION \([^ )]*\).*/\1/p' "$tree/CMakeLists.txt")
+# The Debian changelog's latest entry is dated from the commit: dpkg-buildpackage
+# takes SOURCE_DATE_EPOCH from it, and the tarball's entries carry that time too.
+commit_date=$(git -C "$tree" log -1 --format=%cD "$commit")
+artifacts=$tree/build-debian-package
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+say "the release tarball of $version at ${commit:0:7}, twice"
+"$tree/scripts/make-release.sh" "$version" "$commit" "$scratch/first" >/dev/null
+(cd / && umask 077 && TZ=Pacific/Kiritimati "$tree/scripts/make-release.sh" "$version" "$commit" \
+    "$scratch/second" >/dev/null)
+tarball=$scratch/first/korvelix-$version.tar.xz
+cmp "$tarball" "$scratch/second/korvelix-$version.tar.xz" ||
+    { echo "FAIL: two tarballs of ${commit:0:7} differ"; exit 1; }
+echo "ok   - two tarballs of one commit are identical: $(sha256sum <"$tarball" | cut -c1-16)…"
+
+# Unpacks the tarball under FOLDER in ROOT as Debian's orig tarball, adds
+# packaging/debian as debian/, and prints the source folder inside ROOT.
+unpack() {
+    local root=$1 folder=$2 source
+    mkdir -p "$root$folder"
+    cp "$tarball" "$root$folder/korvelix_$version.orig.tar.xz"
+    tar -xf "$tarball" -C "$root$folder"
+    source=$folder/korvelix-$version
+    cp -a "$root$source/packaging/debian" "$root$source/debian"
+    sed -i "0,/^ -- /s/^\( -- .*>  \).*/\1$commit_date/" "$root$source/debian/changelog"
+    echo "$source"
+}
+
+# Installs the build's dependencies and the named tools, with the network.
+prepare() {
+    local root=$1 source=$2
+    shift 2
+    chrootRun "$root" sh -c 'apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq "$1" >/dev/null &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${@:2}" >/dev/null' \
+        _ "$source" "$@"
+}
+
+# dpkg-buildpackage in SOURCE, in a network namespace with nothing but its own
+# loopback: whatever the build would fetch, it cannot. ENV… are added to the
+# build's environment.
+buildOffline() {
+    local root=$1 source=$2
+    shift 2
+    unshare --net -- sh -c 'ip link set lo up && exec "$@"' _ \
+        chroot "$root" /usr/bin/env -i "${chroot_environment[@]}" "$@" \
+        sh -c 'cd "$1" &&
+            if getent ahosts deb.debian.org >/dev/null 2>&1; then echo "the network is there"; exit 1; fi &&
+            dpkg-buildpackage -us -uc' _ "$source"
+}
+
+say "Debian 13: the build's dependencies, lintian and autopkgtest"
+root=$(chrootOpen trixie)
+roots+=("$root")
+first=$(unpack "$root" /build/first)
+prepare "$root" "$first" lintian autopkgtest
+say "Debian 13: dpkg-buildpackage without network in $first"
+buildOffline "$root" "$first" DEB_BUILD_OPTIONS=parallel=2 >"$artifacts/build-debian13.log" 2>&1 ||
+    { tail -n 100 "$artifacts/build-debian13.log"; echo "FAIL: the build in Debian 13"; exit 1; }
+arch=$(chrootRun "$root" dpkg --print-architecture)
+built=/build/first/korvelix_${version}-1
+grep -E '^[0-9]+% tests passed|tests failed' "$artifacts/build-debian13.log" || true
+
+say "Debian 13: lintian --pedantic"
+# initial-upload-closes-no-bugs asks for the number of the ITP bug, which only
+# exists once a person files it; everything else lintian says is mended, or
+# overridden in the package with the reason.
+lintian_status=0
+chrootRun "$root" lintian --pedantic --info --display-experimental --fail-on error,warning \
+    --suppress-tags initial-upload-closes-no-bugs "${built}_$arch.changes" \
+    >"$artifacts/lintian-debian13.log" 2>&1 || lintian_status=$?
+sed 's/^/     /' "$artifacts/lintian-debian13.log"
+[ $lintian_status -eq 0 ] || { echo "FAIL: lintian found an error or a warning"; exit 1; }
+
+say "Debian 13: autopkgtest of the installed package"
+chrootRun "$root" autopkgtest --output-dir /build/autopkgtest "$built.dsc" "${built}_$arch.deb" \
+    -- null >"$artifacts/autopkgtest.log" 2>&1 ||
+    { tail -n 60 "$artifacts/autopkgtest.log"; echo "FAIL: autopkgtest"; exit 1; }
+grep -E '^finished-experiment|half-life' "$artifacts/autopkgtest.log" || true
+cp "$root/build/autopkgtest/artifacts/finished-experiment.png" "$artifacts/" 2>/dev/null || true
+
+say "Debian 13: the same build again, in another folder at another time"
+second=$(unpack "$root" /srv/another/place)
+buildOffline "$root" "$second" DEB_BUILD_OPTIONS="nocheck parallel=2" TZ=Asia/Kathmandu \
+    >"$artifacts/build-debian13-again.log" 2>&1 ||
+    { tail -n 100 "$artifacts/build-debian13-again.log"; echo "FAIL: the second build"; exit 1; }
+differ=()
+for package in "$root"/build/first/*.deb "$root"/build/first/*.ddeb; do
+    [ -e "$package" ] || continue
+    cp "$package" "$artifacts/"
+    again=$root/srv/another/place/$(basename "$package")
+    if cmp -s "$package" "$again"; then
+        echo "ok   - $(basename "$package") is the same twice"
+    else
+        differ+=("$(basename "$package")")
+    fi
+done
+cp "$root"/build/first/*.dsc "$root"/build/first/*.changes "$root"/build/first/*.debian.tar.* "$artifacts/"
+if [ ${#differ[@]} -ne 0 ]; then
+    echo "FAIL: the two builds differ in ${differ[*]}; diffoscope says:"
+    chrootRun "$root" sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        diffoscope-minimal binutils xz-utils >/dev/null'
+    for name in "${differ[@]}"; do
+        chrootRun "$root" diffoscope --text - "/build/first/$name" "/srv/another/place/$name" |
+            tee -a "$artifacts/diffoscope.txt" | head -n 80
+    done
+    exit 1
+fi
+chrootClose "$root"
+
+say "Debian 12: the same build"
+root=$(chrootOpen bookworm)
+roots+=("$root")
+first=$(unpack "$root" /build/first)
+prepare "$root" "$first" lintian
+buildOffline "$root" "$first" DEB_BUILD_OPTIONS="nocheck parallel=2" >"$artifacts/build-debian12.log" 2>&1 ||
+    { tail -n 100 "$artifacts/build-debian12.log"; echo "FAIL: the build in Debian 12"; exit 1; }
+say "Debian 12: lintian --pedantic, reported only"
+chrootRun "$root" lintian --pedantic --info "${built}_$arch.changes" \
+    >"$artifacts/lintian-debian12.log" 2>&1 || true
+sed 's/^/     /' "$artifacts/lintian-debian12.log"

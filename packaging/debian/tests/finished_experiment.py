@@ -13,7 +13,9 @@ import time
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "atspi"))
+# autopkgtest runs a test from the top of the unpacked source, where the
+# project's own AT-SPI check lies.
+sys.path.insert(0, os.path.join("tests", "atspi"))
 from check_atspi import find_application, walk  # noqa: E402
 
 WAIT_SECONDS = 30
@@ -42,19 +44,19 @@ def button(app, caption):
                  if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == caption), None)
 
 
-def has_state(node, state):
-    return node is not None and node.getState().contains(state)
+def enabled(app, caption):
+    node = button(app, caption)
+    return node is not None and node.getState().contains(pyatspi.STATE_ENABLED)
 
 
-def press(app, caption):
-    """Tabs to the enabled button with this caption and presses it with space."""
-    wait_for(caption + " enabled", lambda: has_state(button(app, caption), pyatspi.STATE_ENABLED))
-    for _ in range(10):
-        if has_state(button(app, caption), pyatspi.STATE_FOCUSED):
-            key("space")
-            return
+def press(app, caption, tabs):
+    """Presses the button with space once it is enabled, after the Tab presses
+    that lead there from the focus of the step before; on a bare X display no
+    window is active, so AT-SPI cannot say where the focus is."""
+    wait_for(caption + " enabled", lambda: enabled(app, caption))
+    for _ in range(tabs):
         key("Tab")
-    raise SystemExit("Tab never reached " + caption)
+    key("space")
 
 
 def main():
@@ -64,14 +66,17 @@ def main():
     try:
         app = wait_for("the program on the accessibility bus", find_application)
         wait_for("the START button", lambda: button(app, "START"))
-        # Down chooses Ba137 in the list, which has the focus at start.
+        # Down chooses Ba137 in the list, which has the focus at start and
+        # hands it to START; START hands it to EMPTY COUNTER, each press of
+        # which closes an interval at the next whole second. From there the
+        # tab order runs over QUIT and the graph to FINISH, then FIT.
         key("Down")
-        press(app, "START")
+        press(app, "START", tabs=0)
         for _ in range(4):
             time.sleep(2)
-            press(app, "EMPTY COUNTER")
-        press(app, "FINISH")
-        press(app, "FIT")
+            press(app, "EMPTY COUNTER", tabs=0)
+        press(app, "FINISH", tabs=3)
+        press(app, "FIT", tabs=1)
         shown = wait_for("the half-life", lambda: next(
             (n.name for n in walk(app) if n.description == HALF_LIFE and n.name), None))
         if not re.fullmatch(HALF_LIFE_FORM, shown):

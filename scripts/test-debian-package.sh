@@ -83,8 +83,8 @@ prepare() {
     local root=$1 source=$2
     shift 2
     chrootRun "$root" sh -c 'apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq "$1" >/dev/null &&
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${@:2}" >/dev/null' \
+        DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq "$1" >/dev/null && shift &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null' \
         _ "$source" "$@"
 }
 

@@ -8,10 +8,16 @@
 
 #include <cstdio>
 
+// With no values the text is printed as it stands: a format that is not a
+// literal and has no arguments is what Debian's -Werror=format-security
+// refuses, whether or not it holds a conversion.
 template <typename... Values>
 void printWithPoint(std::FILE* stream, const char* format, Values... values)
 {
-    std::fputs(QString::asprintf(format, values...).toLocal8Bit().constData(), stream);
+    if constexpr (sizeof...(Values) == 0)
+        std::fputs(format, stream);
+    else
+        std::fputs(QString::asprintf(format, values...).toLocal8Bit().constData(), stream);
 }
 
 template <typename... Values> void printWithPoint(const char* format, Values... values)

@@ -81,13 +81,16 @@ unpack() {
 }
 
 # Installs the build's dependencies and the named tools, with the network.
+# dpkg syncs nothing to disk: the system is thrown away after the run.
 prepare() {
-    local root=$1 source=$2
-    shift 2
-    chrootRun "$root" sh -c 'apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq "$1" >/dev/null && shift &&
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null' \
-        _ "$source" "$@"
+    local root=$1 source=$2 log=$artifacts/apt-$3.log
+    shift 3
+    chrootRun "$root" DEBIAN_FRONTEND=noninteractive sh -c '
+        echo "Dpkg::Options { \"--force-unsafe-io\"; };" >/etc/apt/apt.conf.d/unsafe-io &&
+        apt-get update &&
+        apt-get build-dep -y "$1" && shift &&
+        apt-get install -y --no-install-recommends "$@"' _ "$source" "$@" >"$log" 2>&1 ||
+        { tail -n 30 "$log"; echo "FAIL: apt-get"; return 1; }
 }
 
 # dpkg-buildpackage in SOURCE, in a network namespace with nothing but its own
@@ -107,7 +110,7 @@ say "Debian 13: the build's dependencies, lintian and autopkgtest"
 root=$(chrootOpen trixie)
 roots+=("$root")
 first=$(unpack "$root" /build/first)
-prepare "$root" "$first" lintian autopkgtest
+prepare "$root" "$first" debian13 lintian autopkgtest
 say "Debian 13: dpkg-buildpackage without network in $first"
 buildOffline "$root" "$first" DEB_BUILD_OPTIONS=parallel=2 >"$artifacts/build-debian13.log" 2>&1 ||
     { tail -n 100 "$artifacts/build-debian13.log"; echo "FAIL: the build in Debian 13"; exit 1; }
@@ -166,7 +169,7 @@ say "Debian 12: the same build"
 root=$(chrootOpen bookworm)
 roots+=("$root")
 first=$(unpack "$root" /build/first)
-prepare "$root" "$first" lintian
+prepare "$root" "$first" debian12 lintian
 buildOffline "$root" "$first" DEB_BUILD_OPTIONS="nocheck parallel=2" >"$artifacts/build-debian12.log" 2>&1 ||
     { tail -n 100 "$artifacts/build-debian12.log"; echo "FAIL: the build in Debian 12"; exit 1; }
 say "Debian 12: lintian --pedantic, reported only"

@@ -123,7 +123,7 @@ say "Debian 13: lintian --pedantic"
 # exists once a person files it; everything else lintian says is mended, or
 # overridden in the package with the reason.
 lintian_status=0
-chrootRun "$root" lintian --pedantic --info --display-experimental --fail-on error,warning \
+chrootRun "$root" lintian --pedantic --info --display-experimental --show-overrides --fail-on error,warning \
     --suppress-tags initial-upload-closes-no-bugs "${built}_$arch.changes" \
     >"$artifacts/lintian-debian13.log" 2>&1 || lintian_status=$?
 sed 's/^/     /' "$artifacts/lintian-debian13.log"

@@ -123,7 +123,7 @@ say "Debian 13: lintian --pedantic"
 # exists once a person files it; everything else lintian says is mended, or
 # overridden in the package with the reason.
 lintian_status=0
-chrootRun "$root" lintian --pedantic --info --display-experimental --show-overrides --fail-on error,warning \
+chrootRun "$root" lintian --pedantic --display-info --display-experimental --show-overrides --fail-on error,warning \
     --suppress-tags initial-upload-closes-no-bugs "${built}_$arch.changes" \
     >"$artifacts/lintian-debian13.log" 2>&1 || lintian_status=$?
 sed 's/^/     /' "$artifacts/lintian-debian13.log"
@@ -173,6 +173,6 @@ prepare "$root" "$first" debian12 lintian
 buildOffline "$root" "$first" DEB_BUILD_OPTIONS="nocheck parallel=2" >"$artifacts/build-debian12.log" 2>&1 ||
     { tail -n 100 "$artifacts/build-debian12.log"; echo "FAIL: the build in Debian 12"; exit 1; }
 say "Debian 12: lintian --pedantic, reported only"
-chrootRun "$root" lintian --pedantic --info "${built}_$arch.changes" \
+chrootRun "$root" lintian --pedantic --display-info "${built}_$arch.changes" \
     >"$artifacts/lintian-debian12.log" 2>&1 || true
 sed 's/^/     /' "$artifacts/lintian-debian12.log"

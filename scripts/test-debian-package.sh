@@ -158,9 +158,10 @@ if [ ${#differ[@]} -ne 0 ]; then
     chrootRun "$root" sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         diffoscope-minimal binutils xz-utils >/dev/null'
     for name in "${differ[@]}"; do
-        chrootRun "$root" diffoscope --text - "/build/first/$name" "/srv/another/place/$name" |
-            tee -a "$artifacts/diffoscope.txt" | head -n 80
+        chrootRun "$root" diffoscope --text - "/build/first/$name" "/srv/another/place/$name" \
+            >>"$artifacts/diffoscope.txt" || true
     done
+    head -n 120 "$artifacts/diffoscope.txt"
     exit 1
 fi
 chrootClose "$root"

@@ -39,6 +39,11 @@ scratch=$(mktemp -d)
 cleanUp() {
     local status=$? root
     set +e
+    if [ -n "${debian12_preparation:-}" ] && kill -0 "$debian12_preparation" 2>/dev/null; then
+        kill "$debian12_preparation"
+        wait "$debian12_preparation"
+    fi
+    [ ! -s "$scratch/debian12-root" ] || roots+=("$(cat "$scratch/debian12-root")")
     for root in "${roots[@]}"; do
         chrootClose "$root"
     done
@@ -111,6 +116,15 @@ root=$(chrootOpen trixie)
 roots+=("$root")
 first=$(unpack "$root" /build/first)
 prepare "$root" "$first" debian13 lintian autopkgtest
+# Debian 12's system is made and given the build's dependencies while Debian 13
+# builds: that is mostly waiting for the network and the disk.
+(
+    root=$(chrootOpen bookworm)
+    echo "$root" >"$scratch/debian12-root"
+    prepare "$root" "$(unpack "$root" /build/first)" debian12 lintian
+) >"$artifacts/prepare-debian12.log" 2>&1 &
+debian12_preparation=$!
+
 say "Debian 13: dpkg-buildpackage without network in $first"
 buildOffline "$root" "$first" DEB_BUILD_OPTIONS=parallel=2 >"$artifacts/build-debian13.log" 2>&1 ||
     { tail -n 100 "$artifacts/build-debian13.log"; echo "FAIL: the build in Debian 13"; exit 1; }
@@ -167,10 +181,10 @@ fi
 chrootClose "$root"
 
 say "Debian 12: the same build"
-root=$(chrootOpen bookworm)
-roots+=("$root")
-first=$(unpack "$root" /build/first)
-prepare "$root" "$first" debian12 lintian
+wait "$debian12_preparation" ||
+    { cat "$artifacts/prepare-debian12.log"; echo "FAIL: Debian 12's system"; exit 1; }
+root=$(cat "$scratch/debian12-root")
+first=/build/first/korvelix-$version
 buildOffline "$root" "$first" DEB_BUILD_OPTIONS="nocheck parallel=2" >"$artifacts/build-debian12.log" 2>&1 ||
     { tail -n 100 "$artifacts/build-debian12.log"; echo "FAIL: the build in Debian 12"; exit 1; }
 say "Debian 12: lintian --pedantic, reported only"

@@ -2,6 +2,7 @@
 
 #include "app/runtime/local_clock.h"
 #include "app/runtime/wait_deadline.h"
+#include "app/spoken_announcements.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -68,6 +69,11 @@ void QtRuntimeServices::ShowMessage(const std::string& text, MessageStyle style)
         QStringLiteral("KORVELIX"), QString::fromStdString(text), QMessageBox::Ok,
         QApplication::activeWindow());
     box.exec();
+}
+
+void QtRuntimeServices::Announce(const std::string& message)
+{
+    announce(QString::fromStdString(message));
 }
 
 void QtRuntimeServices::EndProgram()

@@ -58,9 +58,23 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
+# The roles a screen reader takes for a window of its own: inside the one
+# window, it follows the focus only where none of them stands between.
+WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+
+
 def check(app, texts):
     missing = []
     found = list(walk(app))
+    windows = [n for n in app if n is not None]
+    if len(windows) != 1 or windows[0].getRole() not in WINDOW_ROLES \
+            or windows[0].name != APPLICATION:
+        missing.append("one window named %s (got %s)"
+                       % (APPLICATION, [(w.getRoleName(), w.name) for w in windows]))
+    inner = [n for w in windows for n in list(walk(w))[1:] if n.getRole() in WINDOW_ROLES]
+    if inner:
+        missing.append("no window inside the window (got %s)"
+                       % [(n.getRoleName(), n.name) for n in inner])
 
     def first(predicate):
         return next((node for node in found if predicate(node)), None)

@@ -9,6 +9,7 @@ TEST_PACKAGES=(
     desktop-file-utils dpkg-dev libxml2-utils    # the package test: desktop-file-validate, dpkg-deb, xmllint
     lintian appstream man-db                     # the package test: lintian, appstreamcli, lexgrog
     python3-pyatspi at-spi2-core dbus-daemon     # the screen-reader test over AT-SPI
+    orca                                         # the screen reader itself, listening to a whole experiment
     weston qt6-wayland                           # the desktop test: a Wayland desktop, Qt's Wayland platform
     xdotool imagemagick                          # the desktop test: mouse and keys, a shot of the bare X screen
     xclip                                        # the desktop test: the clipboard as another X client reads it

@@ -109,4 +109,7 @@ void Form1::openCopyMenu()
     // Beside the control the key was pressed in, where the eye already is.
     QWidget* at = focusWidget() ? focusWidget() : this;
     m_copyMenu->popup(at->mapToGlobal(at->rect().center()));
+    // Opened by a key, so its first entry is chosen at once, as a desktop's
+    // menus do: Enter copies the data, and a screen reader says the entry.
+    m_copyMenu->setActiveAction(m_copyMenu->actions().constFirst());
 }

@@ -2,7 +2,7 @@
 """Starts Orca and the program, and does a whole experiment with the keys a
 blind pupil presses: around the window with Tab, Ba137 by Down in the isotope
 list, START, EMPTY COUNTER three times, the counter on demand, FINISH, FIT,
-and a look at the report. After each key it reads from Orca's debug log what
+a look at the report and the graph, and the copy menu. After each key it reads from Orca's debug log what
 Orca would have spoken since the key, and checks it holds what the pupil
 must hear: the control and its role, the isotope, each closed interval, the
 run's end and the result, after the key's own echo. Prints the whole
@@ -51,6 +51,9 @@ STEPS = {
         (["Shift+Tab"], ["decay graph chart", "fitted curve: rate equals %s times e to the "
                          "power of %s times t; half-life %s plus or minus %s seconds"
                          % (HALF_LIFE, r"-?\d+\.\d{4}", HALF_LIFE, HALF_LIFE)]),
+        (["shift+F10"], ["Copy data"]),
+        (["Down"], ["Copy graph as picture"]),
+        (["Escape"], ["decay graph chart"]),
     ],
     # Orca's own words (roles, keys) follow the desktop's language too.
     "de": [
@@ -77,6 +80,9 @@ STEPS = {
         (["Shift+Tab"], ["Zerfallsdiagramm Diagramm", "Ausgleichskurve: Zählrate gleich %s mal e "
                          "hoch %s mal t; Halbwertszeit %s plus minus %s Sekunden"
                          % (HALF_LIFE, r"-?\d+\.\d{4}", HALF_LIFE, HALF_LIFE)]),
+        (["shift+F10"], ["Daten kopieren"]),
+        (["Down"], ["Diagramm als Bild kopieren"]),
+        (["Escape"], ["Zerfallsdiagramm Diagramm"]),
     ],
 }
 

@@ -8,7 +8,6 @@
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,8 @@
 #pragma once
 
 // Installs the factory that gives the window the role of a window, the panel
-// that of a pane and the graph that of a chart. Qt keeps each control's
+// that of a pane, the graph that of a chart and the spoken notification that
+// of a notification. Qt keeps each control's
 // interface once asked for it, so this runs before any control is made: at
 // the application's construction, and again (a no-op) from each window.
 void installAccessibleInterfaces();

@@ -19,7 +19,6 @@ class PlotSurface;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class QString;
 class RuntimeServices;
 
 class Form1 : public QWidget {

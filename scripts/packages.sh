@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(
     xvfb xauth                                   # the screen-reader and desktop tests, the start-up benchmark
-    desktop-file-utils dpkg-dev libxml2-utils    # the package test: desktop-file-validate, dpkg-deb, xmllint
+    desktop-file-utils dpkg-dev libxml2-utils    # the package test: desktop-file-validate, dpkg-deb, xmllint; the worksheets' words
     lintian appstream man-db                     # the package test: lintian, appstreamcli, lexgrog
     python3-pyatspi at-spi2-core dbus-daemon     # the screen-reader test over AT-SPI
     orca                                         # the screen reader itself, listening to a whole experiment

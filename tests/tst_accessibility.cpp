@@ -403,14 +403,20 @@ void tst_Accessibility::counterAndReportLinesAreSaidOnDemand()
                          .arg(form().Label2->text().section(' ', 0, 0), form().Label4->text())}));
 
     // Up in the report shows the line before in the edit field as two
-    // numbers, and says it with its meaning.
+    // numbers, and that line is said with its meaning: by Qt itself from
+    // 6.8, else by the program.
     form().Combo2->setFocus();
     QTest::keyClick(form().Combo2, Qt::Key_Up);
     QCOMPARE(form().Combo2->ListIndex(), 1);
-    QCOMPARE(said(),
-        QStringList({QString("%1 s, %2 counts")
-                         .arg(form().State.EmptyTime[2])
-                         .arg(form().State.Counts[1])}));
+    const QString line = QString("%1 s, %2 counts")
+                             .arg(form().State.EmptyTime[2])
+                             .arg(form().State.Counts[1]);
+    QCOMPARE(listItems(form().Combo2).value(1), line);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(said(), QStringList({line}));
+#else
+    QCOMPARE(said(), QStringList());
+#endif
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)

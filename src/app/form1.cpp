@@ -247,13 +247,16 @@ void Form1::connectHandlers()
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Picture1, &PlotSurface::MouseDown, this, &Form1::Picture1_MouseDown);
     connect(Picture1, &PlotSurface::MouseUp, this, &Form1::Picture1_MouseUp);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Up and Down in the closed report show a line in its edit field as two
-    // bare numbers, which is all a screen reader reads there; the line is
-    // then said once more with its meaning.
+    // bare numbers, which is all a screen reader hears of it from Qt before
+    // 6.8; the line is then said once more with its meaning. Later Qt hands
+    // the screen reader the line's own words.
     connect(Combo2, &ChoiceComboBox::Click, this, [this] {
         if (const int line = Combo2->ListIndex(); line >= 0)
             say(Combo2->itemData(line, Qt::AccessibleTextRole).toString());
     });
+#endif
 }
 
 float Form1::Width() const

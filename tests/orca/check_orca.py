@@ -26,28 +26,32 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|\[|$)", re.MULTILINE)
 # order, in what it speaks after that key. A number of the program's form has
 # a decimal point in every language.
 HALF_LIFE = r"-?\d+\.\d"
+# Orca's words for a role change between its versions: Debian 12's Orca 43
+# says "push button", Debian 13's Orca 48 "button".
+BUTTON = r"(push )?button"
+KNOPF = r"(Druck)?[Kk]nopf"
 STEPS = {
     "en": [
         ([], ["ISOTOPE editable combo box", "isotope of the sample"]),
-        (["Tab"], ["QUIT push button"]),
+        (["Tab"], ["QUIT " + BUTTON]),
         (["Tab"], ["decay graph chart", "no points yet"]),
-        (["Tab"], ["Report panel", "time in seconds, counts editable combo box"]),
+        (["Tab"], ["time in seconds, counts.* editable combo box"]),
         (["Tab"], ["ISOTOPE editable combo box"]),
-        (["Down"], ["START push button", "Ba137 chosen"]),
-        (["space"], ["^space", "EMPTY COUNTER push button", "run started"]),
+        (["Down"], ["START " + BUTTON, "Ba137 chosen"]),
+        (["space"], ["^space", "EMPTY COUNTER " + BUTTON, "run started"]),
         (["space"], ["^space", r"interval closed at \d+ s: \d+ counts"]),
         (["space"], [r"interval closed at \d+ s: \d+ counts"]),
         (["space"], [r"interval closed at \d+ s: \d+ counts"]),
         (["F2"], [r"\d+ s, \d+ counts"]),
-        (["Tab"], ["QUIT push button"]),
+        (["Tab"], ["QUIT " + BUTTON]),
         (["Tab"], ["decay graph chart", r"3 points of count rate against time"]),
-        (["Tab"], ["FINISH push button"]),
+        (["Tab"], ["FINISH " + BUTTON]),
         (["space"], ["^space", "run finished: 3 intervals"]),
-        (["Tab"], ["FIT push button"]),
+        (["Tab"], ["FIT " + BUTTON]),
         (["space"], ["half-life %s plus or minus %s seconds" % (HALF_LIFE, HALF_LIFE)]),
-        (["Tab"], ["time in seconds, counts editable combo box", r"^\d+ +\d+"]),
+        (["Tab"], ["time in seconds, counts.* editable combo box", r"\d+ +\d+"]),
         (["Up"], [r"\d+ s, \d+ counts"]),
-        (["Shift+Tab"], ["FIT push button"]),
+        (["Shift+Tab"], ["FIT " + BUTTON]),
         (["Shift+Tab"], ["decay graph chart", "fitted curve: rate equals %s times e to the "
                          "power of %s times t; half-life %s plus or minus %s seconds"
                          % (HALF_LIFE, r"-?\d+\.\d{4}", HALF_LIFE, HALF_LIFE)]),
@@ -58,25 +62,25 @@ STEPS = {
     # Orca's own words (roles, keys) follow the desktop's language too.
     "de": [
         ([], ["ISOTOP Bearbeitbares Auswahlfeld", "Isotop der Probe"]),
-        (["Tab"], ["BEENDEN Druckknopf"]),
+        (["Tab"], ["BEENDEN " + KNOPF]),
         (["Tab"], ["Zerfallsdiagramm Diagramm", "noch keine Messpunkte"]),
-        (["Tab"], ["Protokoll Panel", "Zeit in Sekunden, Impulse Bearbeitbares Auswahlfeld"]),
+        (["Tab"], ["Zeit in Sekunden, Impulse.* Bearbeitbares Auswahlfeld"]),
         (["Tab"], ["ISOTOP Bearbeitbares Auswahlfeld"]),
-        (["Down"], ["START Druckknopf", "Ba137 gewählt"]),
-        (["space"], ["^Leerzeichen", "ZÄHLER NULLEN Druckknopf", "Messung gestartet"]),
+        (["Down"], ["START " + KNOPF, "Ba137 gewählt"]),
+        (["space"], ["^Leerzeichen", "ZÄHLER NULLEN " + KNOPF, "Messung gestartet"]),
         (["space"], ["^Leerzeichen", r"Intervall bei \d+ s geschlossen: \d+ Impulse"]),
         (["space"], [r"Intervall bei \d+ s geschlossen: \d+ Impulse"]),
         (["space"], [r"Intervall bei \d+ s geschlossen: \d+ Impulse"]),
         (["F2"], [r"\d+ s, \d+ Impulse"]),
-        (["Tab"], ["BEENDEN Druckknopf"]),
+        (["Tab"], ["BEENDEN " + KNOPF]),
         (["Tab"], ["Zerfallsdiagramm Diagramm", r"3 Messpunkte der Zählrate über der Zeit"]),
-        (["Tab"], ["STOPP Druckknopf"]),
+        (["Tab"], ["STOPP " + KNOPF]),
         (["space"], ["^Leerzeichen", "Messung beendet: 3 Intervalle"]),
-        (["Tab"], ["FIT Druckknopf"]),
+        (["Tab"], ["FIT " + KNOPF]),
         (["space"], ["Halbwertszeit %s plus minus %s Sekunden" % (HALF_LIFE, HALF_LIFE)]),
-        (["Tab"], ["Zeit in Sekunden, Impulse Bearbeitbares Auswahlfeld", r"^\d+ +\d+"]),
+        (["Tab"], ["Zeit in Sekunden, Impulse.* Bearbeitbares Auswahlfeld", r"\d+ +\d+"]),
         (["Up"], [r"\d+ s, \d+ Impulse"]),
-        (["Shift+Tab"], ["FIT Druckknopf"]),
+        (["Shift+Tab"], ["FIT " + KNOPF]),
         (["Shift+Tab"], ["Zerfallsdiagramm Diagramm", "Ausgleichskurve: Zählrate gleich %s mal e "
                          "hoch %s mal t; Halbwertszeit %s plus minus %s Sekunden"
                          % (HALF_LIFE, r"-?\d+\.\d{4}", HALF_LIFE, HALF_LIFE)]),

@@ -615,10 +615,10 @@ void tst_DesktopWindow::nestedDesktopHandsCopiesToAnotherClient()
         "QUIT never lit up under the pointer: the window never took it");
 
     // Ba137, two intervals and FINISH. The counter is emptied first at once,
-    // and again a second and a half of the clock later, several simulated
-    // seconds, so that the second point stands apart from the first; each
-    // close is waited for on the screen, where nothing on the graph changes
-    // but by a close.
+    // and again a second and a half of the clock later; each close is waited
+    // for on the screen, where the report box shows the new line. (The graph
+    // need not change: a second point close to the first can fall on pixels
+    // its error bar and point already took.)
     QVERIFY(chooseBa137(*desktop));
     QVERIFY(clickWhenEnabled(*desktop, Start));
     QVERIFY(waitUntilEnabled(*desktop, EmptyCounter));
@@ -628,8 +628,8 @@ void tst_DesktopWindow::nestedDesktopHandsCopiesToAnotherClient()
         const QImage before = desktop->screenshot();
         desktop->click(EmptyCounter);
         const QImage closed = desktop->waitForScreen(
-            [&](const QImage& shot) { return !changedArea(before, shot, Graph).isEmpty(); });
-        QVERIFY2(!changedArea(before, closed, Graph).isEmpty(),
+            [&](const QImage& shot) { return !changedArea(before, shot, Combo2).isEmpty(); });
+        QVERIFY2(!changedArea(before, closed, Combo2).isEmpty(),
             qPrintable(QStringLiteral("interval %1 never closed").arg(interval)));
     }
     desktop->click(Finish);

@@ -1,5 +1,7 @@
 #include "app/qt_runtime_services.h"
 
+#include "app/clipboard_hand_over.h"
+
 #include "app/runtime/local_clock.h"
 #include "app/runtime/wait_deadline.h"
 #include "app/spoken_announcements.h"
@@ -82,6 +84,9 @@ void QtRuntimeServices::EndProgram()
     // unwinding through the suspended handlers would let them run on.
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
+    // Qt would hand the clipboard to the desktop's clipboard manager as the
+    // application object goes, which _Exit skips; it is done here instead.
+    handTheClipboardToItsManager();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -149,9 +149,10 @@ def entry(node):
 
 
 def copy_menu(texts):
-    """The Menu key, then Down twice and Escape: what is missing of the menu
-    appearing as a popup menu of the application with its two entries, and of
-    each entry taking the focus in turn, with its name and shortcut. A popup is
+    """The Menu key, then Down and Escape: what is missing of the menu
+    appearing as a popup menu of the application with its two entries, its
+    first entry taking the focus as it opens and the second on Down, each
+    with its name and shortcut. A popup is
     no child of the application in Qt's tree; a screen reader learns of it by
     these events, and reaches the application by its parent."""
     heard = {"menu": None, "focused": []}
@@ -177,8 +178,7 @@ def copy_menu(texts):
     # Each key once what the one before it brings has been heard.
     keys = [
         ("Menu", lambda: True),
-        ("Down", lambda: heard["menu"] is not None),
-        ("Down", lambda: len(heard["focused"]) >= 1),
+        ("Down", lambda: heard["menu"] is not None and len(heard["focused"]) >= 1),
         ("Escape", lambda: len(heard["focused"]) >= 2),
     ]
     deadline = time.monotonic() + WAIT_SECONDS
@@ -208,7 +208,7 @@ def copy_menu(texts):
         if menu["entries"] != expected:
             missing.append("the menu's entries %s (got %s)" % (expected, menu["entries"]))
     if heard["focused"] != expected:
-        missing.append("each entry focused by Down %s (got %s)" % (expected, heard["focused"]))
+        missing.append("each entry focused, the first as the menu opens %s (got %s)" % (expected, heard["focused"]))
     if not missing:
         print("the copy menu: %s" % menu["entries"])
     return missing

@@ -8,9 +8,9 @@ namespace {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Qt before 6.8 has no announcement, and its bridge hands a changed name or
-// description to the screen reader without the words. A notification that
-// appears a screen reader speaks, words and all, so the window keeps one of
-// no size, named with the message and shown anew for each.
+// description to the screen reader without the words. A screen reader speaks
+// a notification, words and all, as it appears; so the window keeps one of no
+// size, named with the message and shown anew for each.
 QWidget& notificationOf(QWidget& window)
 {
     auto* note = window.findChild<SpokenNotification*>(QString(), Qt::FindDirectChildrenOnly);

@@ -170,6 +170,7 @@ def main():
     if log is None:
         print("Orca did not start (its log: %s)" % log_path)
         orca.kill()
+        orca.wait()
         return 1
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([sys.argv[1]], env=environment)
@@ -194,6 +195,8 @@ def main():
             orca.wait(timeout=10)
         except subprocess.TimeoutExpired:
             orca.kill()
+            # Gone before the next Orca of this user may start.
+            orca.wait()
     for failure in failures:
         print(failure)
     print("Orca's whole log: " + log_path)

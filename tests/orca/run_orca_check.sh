@@ -30,5 +30,12 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
     cannot_start "another Orca of this user is running"
 fi
 
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+# A runtime folder of this run's own: the accessibility bus keeps its socket
+# there (in the home folder where there is none, at one path for every run),
+# and two runs at once must not share a bus.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
     "$python" "$here/check_orca.py" "$@"

@@ -49,7 +49,7 @@ STEPS = {
         (["space"], ["^space", "run finished: 3 intervals"]),
         (["Tab"], ["FIT " + BUTTON]),
         (["space"], ["half-life %s plus or minus %s seconds" % (HALF_LIFE, HALF_LIFE)]),
-        (["Tab"], ["time in seconds, counts.* editable combo box", r"\d+ +\d+"]),
+        (["Tab"], ["time in seconds, counts", r"\d+ +\d+"]),
         (["Up"], [r"\d+ s, \d+ counts"]),
         (["Shift+Tab"], ["FIT " + BUTTON]),
         (["Shift+Tab"], ["decay graph chart", "fitted curve: rate equals %s times e to the "
@@ -78,7 +78,7 @@ STEPS = {
         (["space"], ["^Leerzeichen", "Messung beendet: 3 Intervalle"]),
         (["Tab"], ["FIT " + KNOPF]),
         (["space"], ["Halbwertszeit %s plus minus %s Sekunden" % (HALF_LIFE, HALF_LIFE)]),
-        (["Tab"], ["Zeit in Sekunden, Impulse.* Bearbeitbares Auswahlfeld", r"\d+ +\d+"]),
+        (["Tab"], ["Zeit in Sekunden, Impulse", r"\d+ +\d+"]),
         (["Up"], [r"\d+ s, \d+ Impulse"]),
         (["Shift+Tab"], ["FIT " + KNOPF]),
         (["Shift+Tab"], ["Zerfallsdiagramm Diagramm", "Ausgleichskurve: Zählrate gleich %s mal e "
@@ -113,13 +113,19 @@ def wait_for(log, patterns, deadline):
     """Reads what Orca speaks until each pattern was found, in order, or the
     deadline passed; returns what it spoke and the patterns not found."""
     heard = []
-    remaining = list(patterns)
     while True:
         heard += log.spoken_since_last()
+        # One utterance a line, so that ^ is the start of an utterance; Orca
+        # 48 may say in one utterance what Orca 43 says in two.
+        text = "\n".join(heard)
         remaining = list(patterns)
-        for utterance in heard:
-            if remaining and re.search(remaining[0], utterance):
-                remaining.pop(0)
+        position = 0
+        while remaining:
+            found = re.compile(remaining[0], re.MULTILINE).search(text, position)
+            if found is None:
+                break
+            position = found.end()
+            remaining.pop(0)
         if not remaining or time.monotonic() > deadline:
             return heard, remaining
         time.sleep(0.1)

@@ -1,11 +1,11 @@
 // Qt hands the clipboard to a clipboard manager when its X11 platform is torn
 // down with the application object. The program ends with std::_Exit instead,
 // from whatever handler QUIT came in (see EndProgram), so it asks the manager
-// itself, as the freedesktop.org clipboard manager specification says and as
-// Qt would: it converts the CLIPBOARD_MANAGER selection to the target
-// SAVE_TARGETS, and the manager then reads every target of the CLIPBOARD from
-// Qt, which answers it from its event loop, and says in a SelectionNotify to
-// the requesting window that it is done.
+// itself, as Qt would and as desktop clipboard managers expect: it converts
+// the CLIPBOARD_MANAGER selection to the target SAVE_TARGETS, and the manager
+// then reads every target of the CLIPBOARD from Qt, which answers it from
+// its event loop, and says in a SelectionNotify to the requesting window that
+// it is done.
 #include "app/clipboard_hand_over.h"
 
 #include <QAbstractNativeEventFilter>

@@ -1,8 +1,7 @@
 // A clipboard manager of the smallest kind, for the desktop test, in plain
 // xcb: it owns the CLIPBOARD_MANAGER selection of the X display in DISPLAY
-// and, when a program asks it to SAVE_TARGETS as the freedesktop.org
-// clipboard manager specification says (Qt's X11 platform does when it ends
-// owning the clipboard), reads every target the CLIPBOARD offers, takes the
+// and, when a program asks it to SAVE_TARGETS (Qt's X11 platform does when
+// it ends owning the clipboard), reads every target the CLIPBOARD offers, takes the
 // CLIPBOARD over and answers for it from then on, as a desktop's clipboard
 // manager does.
 //

@@ -81,11 +81,16 @@ Statistics measure(
 }
 
 // One line a run: its seed, its points, what FIT shows, and whether the
-// shown interval holds the nominal half-life.
+// shown interval holds the nominal half-life. Then the class's pooled result
+// as the board gives it: the mean of the shown half-lives, their standard
+// deviation, the mean's uncertainty (that deviation over the root of the
+// number of results) and how many shown intervals held the nominal value.
 int listEachRun(int row, int runs, std::uint32_t seed, CountingPlan plan)
 {
     WholeExperiment experiment;
     const double nominal = IsotopeTable[row].HalfLife;
+    std::vector<double> shown;
+    int held = 0;
     for (int run = 0; run < runs; ++run) {
         const std::uint32_t runSeed = seed + static_cast<std::uint32_t>(run);
         const ExperimentResult result = experiment.run(row, runSeed, plan.every, plan.halfLives);
@@ -93,10 +98,28 @@ int listEachRun(int row, int runs, std::uint32_t seed, CountingPlan plan)
             printWithPoint("%u %d Check Data !!\n", runSeed, result.intervals);
             continue;
         }
-        const bool holds = std::fabs(result.fittedHalfLife - nominal) <= result.shownSigma;
+        // As a pupil reads it off the window: the shown figures, not the
+        // unrounded half-life behind them.
+        const bool holds = std::fabs(result.shownHalfLife - nominal) <= result.shownSigma;
+        held += holds;
+        shown.push_back(result.shownHalfLife);
         printWithPoint("%u %d %.1f +- %.1f %s\n", runSeed, result.intervals, result.shownHalfLife,
             result.shownSigma, holds ? "holds" : "misses");
     }
+    if (shown.size() < 2)
+        return 0;
+    const double n = static_cast<double>(shown.size());
+    double mean = 0;
+    for (double value : shown)
+        mean += value / n;
+    double squares = 0;
+    for (double value : shown)
+        squares += (value - mean) * (value - mean);
+    const double deviation = std::sqrt(squares / (n - 1));
+    printWithPoint("pooled %zu results: mean %.1f s, standard deviation %.1f s, "
+                   "mean %.1f +- %.1f s, %d of %zu hold %g s\n",
+        shown.size(), mean, deviation, mean, deviation / std::sqrt(n), held, shown.size(),
+        nominal);
     return 0;
 }
 

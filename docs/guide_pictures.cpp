@@ -17,8 +17,8 @@ namespace {
 constexpr int Ba137 = 0, Bi211 = 1, Pb201 = 2, Al28 = 3, Tm174 = 4;
 using Crop = GuidePicture::Crop;
 
-// Seeds whose shown half-life holds the nominal value, as about seven
-// experiments in ten do, so that the pictures show typical results. Ba137's
+// Seeds whose shown half-life holds the nominal value, as about three
+// experiments in four do, so that the pictures show typical results. Ba137's
 // holds it under each of the four plans the guide compares; the same seed
 // makes the same decays under every plan, so only the plan differs between
 // the two pictures of a pair.

@@ -62,6 +62,11 @@ changelog_rel=share/doc/korvelix/changelog.gz
 guide_rel=share/korvelix/teachers-guide.html
 worksheet_rel=share/korvelix/worksheet.html
 guide_link_rel=share/doc/korvelix/teachers-guide.html
+# Every language the window speaks (a .ts file in translations/); the
+# worksheet is in each of them, beside the English one.
+languages=$(cd "$(dirname "$0")/../translations" && ls korvelix_*.ts | sed 's/^korvelix_//; s/\.ts$//')
+worksheet_rels=$worksheet_rel
+for lang in $languages; do worksheet_rels+=" share/korvelix/worksheet-$lang.html"; done
 
 # The value of KEY in the [Desktop Entry] group of a desktop file.
 desktop_key() {
@@ -76,7 +81,10 @@ check_files() {
     check "$where: $metainfo_rel is present" test -s "$root/$metainfo_rel"
     check "$where: $manual_rel is present" test -s "$root/$manual_rel"
     check "$where: $guide_rel is present" test -s "$root/$guide_rel"
-    check "$where: $worksheet_rel is present" test -s "$root/$worksheet_rel"
+    local page
+    for page in $worksheet_rels; do
+        check "$where: $page is present" test -s "$root/$page"
+    done
 }
 
 # The files a page names in its src and href attributes, except links off the
@@ -89,7 +97,7 @@ page_references() {
 # beside them, and nothing is fetched from elsewhere.
 check_guide() {
     local root=$1 where=$2 page reference
-    for page in "$guide_rel" "$worksheet_rel"; do
+    for page in "$guide_rel" $worksheet_rels; do
         check "$where: $page shows nothing from off the machine" \
             bash -c '! grep -qE "src=\"[a-z]+:" "$1"' _ "$root/$page"
         while read -r reference; do
@@ -102,7 +110,16 @@ check_guide() {
             grep -qF "id=\"$anchor\"" "$1" || { echo "no heading #$anchor" >&2; exit 1; }
         done' _ "$root/$guide_rel"
     check "$where: the guide shows pictures" grep -q '<img src="pictures/' "$root/$guide_rel"
-    check "$where: the guide links to the worksheet" grep -q 'href="worksheet.html' "$root/$guide_rel"
+    for page in $worksheet_rels; do
+        check "$where: the guide links to $(basename "$page")" \
+            grep -q "href=\"$(basename "$page")\"" "$root/$guide_rel"
+    done
+    # Each worksheet is marked with its language, so that a browser
+    # hyphenates it and a screen reader speaks it in that language.
+    for lang in $languages; do
+        check "$where: worksheet-$lang.html is marked as ${lang/_/-}" \
+            grep -q "<html lang=\"${lang/_/-}\">" "$root/share/korvelix/worksheet-$lang.html"
+    done
 }
 
 echo "# install tree"
@@ -156,9 +173,8 @@ check "the metainfo launches the installed desktop entry" \
     test "$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$metainfo")" \
     = "$(basename "$desktop_rel")"
 
-# Every language the window speaks (a .ts file in translations/) is offered by
-# the menu entry and listed by the software centre in that language too.
-languages=$(cd "$(dirname "$0")/../translations" && ls korvelix_*.ts | sed 's/^korvelix_//; s/\.ts$//')
+# Every language the window speaks is offered by the menu entry and listed by
+# the software centre in that language too.
 for lang in $languages; do
     for key in GenericName Comment Keywords; do
         check "the entry has $key[$lang]" test -n "$(desktop_key "$entry" "$key\[$lang\]")"
@@ -214,11 +230,12 @@ check "install: $guide_link_rel links to the guide" \
 # library, a header), and what is installed is what the package holds; a
 # writable directory would be a hole in every system the package lands on.
 # The guide's pages and whatever they name, relative to the guide's folder.
-guide_files=$(for page in "$guide_rel" "$worksheet_rel"; do
+guide_files=$(for page in "$guide_rel" $worksheet_rels; do
     page_references "$prefix/$page" | sed "s|^|$(dirname "$page")/|"
-done | grep -vxF -e "$guide_rel" -e "$worksheet_rel")
-expected=$(printf '%s\n' "$bin_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$manual_rel" \
-    "$copyright_rel" "$changelog_rel" "$guide_rel" "$worksheet_rel" "$guide_link_rel" \
+done)
+expected=$(printf '%s
+' "$bin_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$manual_rel" \
+    "$copyright_rel" "$changelog_rel" "$guide_rel" $worksheet_rels "$guide_link_rel" \
     $guide_files | sort -u)
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 check "install: exactly the expected files" \

@@ -1,14 +1,16 @@
 # The Debian packages the program is built with, and those its tests also need.
 BUILD_PACKAGES=(
     g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
+    libxcb1-dev pkg-config                       # the clipboard's hand-over to a clipboard manager at QUIT
     qt6-tools-dev qt6-l10n-tools                 # the window's translations: Qt6LinguistTools, lrelease
     cmark-gfm                                    # docs/: the teacher's guide and worksheet as HTML
 )
 TEST_PACKAGES=(
     xvfb xauth                                   # the screen-reader and desktop tests, the start-up benchmark
-    desktop-file-utils libxml2-utils             # the package test: desktop-file-validate, xmllint
+    desktop-file-utils libxml2-utils             # the package test: desktop-file-validate, xmllint; the worksheets' words
     appstream man-db                             # the package test: appstreamcli, lexgrog
     python3-pyatspi at-spi2-core dbus-daemon     # the screen-reader test over AT-SPI
+    orca                                         # the screen reader itself, listening to a whole experiment
     weston qt6-wayland                           # the desktop test: a Wayland desktop, Qt's Wayland platform
     xdotool imagemagick                          # the desktop test: mouse and keys, a shot of the bare X screen
     xclip                                        # the desktop test: the clipboard as another X client reads it

@@ -71,8 +71,13 @@
         </translation>
     </message>
     <message>
-        <source>; fitted half-life %1 s</source>
-        <translation>&#x202f;; demi-vie déduite de l&apos;ajustement %1 s</translation>
+        <source>time in seconds, counts</source>
+        <translation>temps en secondes, coups</translation>
+    </message>
+    <message>
+        <source>; fitted curve: rate equals %1 times e to the power of %2 times t; half-life %3 seconds</source>
+        <extracomment>%1 and %2 are the fitted curve&apos;s numbers as the graph&apos;s readout shows them, %3 the half-life with its uncertainty in words.</extracomment>
+        <translation> ; courbe ajustée : taux égal à %1 fois e puissance %2 fois t ; demi-vie %3 secondes</translation>
     </message>
 </context>
 <context>
@@ -147,11 +152,11 @@
     </message>
     <message>
         <source>interval length [s]</source>
-        <translation>durée de l'intervalle [s]</translation>
+        <translation>durée de l&apos;intervalle [s]</translation>
     </message>
     <message>
         <source>interval middle [s]</source>
-        <translation>milieu de l'intervalle [s]</translation>
+        <translation>milieu de l&apos;intervalle [s]</translation>
     </message>
     <message>
         <source>count rate [counts/s]</source>
@@ -184,6 +189,64 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Copier le graphique en image</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said when an isotope is chosen from the list; %1 is its name as listed.</extracomment>
+        <translation>%1 choisi</translation>
+    </message>
+    <message>
+        <source>run started</source>
+        <translation>mesure lancée</translation>
+    </message>
+    <message>
+        <source>interval closed at %1 s: %2 counts</source>
+        <extracomment>%1 is the closing time in whole seconds, %2 the interval&apos;s counts.</extracomment>
+        <translation>intervalle clos à %1 s : %2 coups</translation>
+    </message>
+    <message numerus="yes">
+        <source>run finished: %n intervals</source>
+        <translation>
+            <numerusform>mesure arrêtée : %n intervalle</numerusform>
+            <numerusform>mesure arrêtée : %n intervalles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>run stopped by itself: almost every nucleus has decayed; %n intervals</source>
+        <translation>
+            <numerusform>mesure arrêtée d’elle-même : presque tous les noyaux se sont désintégrés ; %n intervalle</numerusform>
+            <numerusform>mesure arrêtée d’elle-même : presque tous les noyaux se sont désintégrés ; %n intervalles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half-life %1 seconds</source>
+        <extracomment>%1 is the half-life and its uncertainty in words, e.g. &quot;149.5 plus or minus 4.0&quot;.</extracomment>
+        <translation>demi-vie %1 secondes</translation>
+    </message>
+    <message>
+        <source>half-life in seconds</source>
+        <extracomment>The result frame&apos;s title &quot;t 1/2 [s]&quot; as a screen reader says it.</extracomment>
+        <translation>demi-vie en secondes</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 counts</source>
+        <translation>%1 s, %2 coups</translation>
+    </message>
+    <message>
+        <source>the counter has not started</source>
+        <translation>le compteur n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>%1, %2 counts</source>
+        <translation>%1, %2 coups</translation>
+    </message>
+    <message>
+        <source> plus or minus </source>
+        <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
+        <translation> plus ou moins </translation>
     </message>
 </context>
 </TS>

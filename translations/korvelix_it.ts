@@ -71,8 +71,13 @@
         </translation>
     </message>
     <message>
-        <source>; fitted half-life %1 s</source>
-        <translation>; tempo di dimezzamento ricavato dal fit %1 s</translation>
+        <source>time in seconds, counts</source>
+        <translation>tempo in secondi, conteggi</translation>
+    </message>
+    <message>
+        <source>; fitted curve: rate equals %1 times e to the power of %2 times t; half-life %3 seconds</source>
+        <extracomment>%1 and %2 are the fitted curve&apos;s numbers as the graph&apos;s readout shows them, %3 the half-life with its uncertainty in words.</extracomment>
+        <translation>; curva di fit: frequenza uguale a %1 per e elevato a %2 per t; tempo di dimezzamento %3 secondi</translation>
     </message>
 </context>
 <context>
@@ -147,11 +152,11 @@
     </message>
     <message>
         <source>interval length [s]</source>
-        <translation>durata dell'intervallo [s]</translation>
+        <translation>durata dell&apos;intervallo [s]</translation>
     </message>
     <message>
         <source>interval middle [s]</source>
-        <translation>centro dell'intervallo [s]</translation>
+        <translation>centro dell&apos;intervallo [s]</translation>
     </message>
     <message>
         <source>count rate [counts/s]</source>
@@ -184,6 +189,64 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Copia il grafico come immagine</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said when an isotope is chosen from the list; %1 is its name as listed.</extracomment>
+        <translation>%1 scelto</translation>
+    </message>
+    <message>
+        <source>run started</source>
+        <translation>misura avviata</translation>
+    </message>
+    <message>
+        <source>interval closed at %1 s: %2 counts</source>
+        <extracomment>%1 is the closing time in whole seconds, %2 the interval&apos;s counts.</extracomment>
+        <translation>intervallo chiuso a %1 s: %2 conteggi</translation>
+    </message>
+    <message numerus="yes">
+        <source>run finished: %n intervals</source>
+        <translation>
+            <numerusform>misura terminata: %n intervallo</numerusform>
+            <numerusform>misura terminata: %n intervalli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>run stopped by itself: almost every nucleus has decayed; %n intervals</source>
+        <translation>
+            <numerusform>misura fermata da sola: quasi tutti i nuclei sono decaduti; %n intervallo</numerusform>
+            <numerusform>misura fermata da sola: quasi tutti i nuclei sono decaduti; %n intervalli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half-life %1 seconds</source>
+        <extracomment>%1 is the half-life and its uncertainty in words, e.g. &quot;149.5 plus or minus 4.0&quot;.</extracomment>
+        <translation>tempo di dimezzamento %1 secondi</translation>
+    </message>
+    <message>
+        <source>half-life in seconds</source>
+        <extracomment>The result frame&apos;s title &quot;t 1/2 [s]&quot; as a screen reader says it.</extracomment>
+        <translation>tempo di dimezzamento in secondi</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 counts</source>
+        <translation>%1 s, %2 conteggi</translation>
+    </message>
+    <message>
+        <source>the counter has not started</source>
+        <translation>il contatore non è partito</translation>
+    </message>
+    <message>
+        <source>%1, %2 counts</source>
+        <translation>%1, %2 conteggi</translation>
+    </message>
+    <message>
+        <source> plus or minus </source>
+        <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
+        <translation> più o meno </translation>
     </message>
 </context>
 </TS>

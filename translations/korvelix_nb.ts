@@ -71,8 +71,13 @@
         </translation>
     </message>
     <message>
-        <source>; fitted half-life %1 s</source>
-        <translation>; halveringstid fra tilpasningen %1 s</translation>
+        <source>time in seconds, counts</source>
+        <translation>tid i sekunder, tellinger</translation>
+    </message>
+    <message>
+        <source>; fitted curve: rate equals %1 times e to the power of %2 times t; half-life %3 seconds</source>
+        <extracomment>%1 and %2 are the fitted curve&apos;s numbers as the graph&apos;s readout shows them, %3 the half-life with its uncertainty in words.</extracomment>
+        <translation>; tilpasset kurve: tellerate lik %1 ganger e opphøyd i %2 ganger t; halveringstid %3 sekunder</translation>
     </message>
 </context>
 <context>
@@ -184,6 +189,64 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Kopier grafen som bilde</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said when an isotope is chosen from the list; %1 is its name as listed.</extracomment>
+        <translation>%1 valgt</translation>
+    </message>
+    <message>
+        <source>run started</source>
+        <translation>måling startet</translation>
+    </message>
+    <message>
+        <source>interval closed at %1 s: %2 counts</source>
+        <extracomment>%1 is the closing time in whole seconds, %2 the interval&apos;s counts.</extracomment>
+        <translation>intervall lukket ved %1 s: %2 tellinger</translation>
+    </message>
+    <message numerus="yes">
+        <source>run finished: %n intervals</source>
+        <translation>
+            <numerusform>måling stoppet: %n intervall</numerusform>
+            <numerusform>måling stoppet: %n intervaller</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>run stopped by itself: almost every nucleus has decayed; %n intervals</source>
+        <translation>
+            <numerusform>målingen stoppet av seg selv: nesten alle kjernene har desintegrert; %n intervall</numerusform>
+            <numerusform>målingen stoppet av seg selv: nesten alle kjernene har desintegrert; %n intervaller</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half-life %1 seconds</source>
+        <extracomment>%1 is the half-life and its uncertainty in words, e.g. &quot;149.5 plus or minus 4.0&quot;.</extracomment>
+        <translation>halveringstid %1 sekunder</translation>
+    </message>
+    <message>
+        <source>half-life in seconds</source>
+        <extracomment>The result frame&apos;s title &quot;t 1/2 [s]&quot; as a screen reader says it.</extracomment>
+        <translation>halveringstid i sekunder</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 counts</source>
+        <translation>%1 s, %2 tellinger</translation>
+    </message>
+    <message>
+        <source>the counter has not started</source>
+        <translation>telleren har ikke startet</translation>
+    </message>
+    <message>
+        <source>%1, %2 counts</source>
+        <translation>%1, %2 tellinger</translation>
+    </message>
+    <message>
+        <source> plus or minus </source>
+        <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
+        <translation> pluss minus </translation>
     </message>
 </context>
 </TS>

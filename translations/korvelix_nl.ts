@@ -71,8 +71,13 @@
         </translation>
     </message>
     <message>
-        <source>; fitted half-life %1 s</source>
-        <translation>; halveringstijd uit de fit %1 s</translation>
+        <source>time in seconds, counts</source>
+        <translation>tijd in seconden, pulsen</translation>
+    </message>
+    <message>
+        <source>; fitted curve: rate equals %1 times e to the power of %2 times t; half-life %3 seconds</source>
+        <extracomment>%1 and %2 are the fitted curve&apos;s numbers as the graph&apos;s readout shows them, %3 the half-life with its uncertainty in words.</extracomment>
+        <translation>; fitkromme: telsnelheid is %1 maal e tot de macht %2 maal t; halveringstijd %3 seconden</translation>
     </message>
 </context>
 <context>
@@ -184,6 +189,64 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Grafiek kopiëren als afbeelding</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said when an isotope is chosen from the list; %1 is its name as listed.</extracomment>
+        <translation>%1 gekozen</translation>
+    </message>
+    <message>
+        <source>run started</source>
+        <translation>meting gestart</translation>
+    </message>
+    <message>
+        <source>interval closed at %1 s: %2 counts</source>
+        <extracomment>%1 is the closing time in whole seconds, %2 the interval&apos;s counts.</extracomment>
+        <translation>interval gesloten bij %1 s: %2 pulsen</translation>
+    </message>
+    <message numerus="yes">
+        <source>run finished: %n intervals</source>
+        <translation>
+            <numerusform>meting gestopt: %n interval</numerusform>
+            <numerusform>meting gestopt: %n intervallen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>run stopped by itself: almost every nucleus has decayed; %n intervals</source>
+        <translation>
+            <numerusform>meting vanzelf gestopt: bijna alle kernen zijn vervallen; %n interval</numerusform>
+            <numerusform>meting vanzelf gestopt: bijna alle kernen zijn vervallen; %n intervallen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half-life %1 seconds</source>
+        <extracomment>%1 is the half-life and its uncertainty in words, e.g. &quot;149.5 plus or minus 4.0&quot;.</extracomment>
+        <translation>halveringstijd %1 seconden</translation>
+    </message>
+    <message>
+        <source>half-life in seconds</source>
+        <extracomment>The result frame&apos;s title &quot;t 1/2 [s]&quot; as a screen reader says it.</extracomment>
+        <translation>halveringstijd in seconden</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 counts</source>
+        <translation>%1 s, %2 pulsen</translation>
+    </message>
+    <message>
+        <source>the counter has not started</source>
+        <translation>de teller is nog niet gestart</translation>
+    </message>
+    <message>
+        <source>%1, %2 counts</source>
+        <translation>%1, %2 pulsen</translation>
+    </message>
+    <message>
+        <source> plus or minus </source>
+        <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
+        <translation> plus of min </translation>
     </message>
 </context>
 </TS>

@@ -72,8 +72,13 @@
         </translation>
     </message>
     <message>
-        <source>; fitted half-life %1 s</source>
-        <translation>; czas połowicznego rozpadu z dopasowania %1 s</translation>
+        <source>time in seconds, counts</source>
+        <translation>czas w sekundach, zliczenia</translation>
+    </message>
+    <message>
+        <source>; fitted curve: rate equals %1 times e to the power of %2 times t; half-life %3 seconds</source>
+        <extracomment>%1 and %2 are the fitted curve&apos;s numbers as the graph&apos;s readout shows them, %3 the half-life with its uncertainty in words.</extracomment>
+        <translation>; dopasowana krzywa: częstość równa %1 razy e do potęgi %2 razy t; czas połowicznego rozpadu %3 sekundy</translation>
     </message>
 </context>
 <context>
@@ -185,6 +190,66 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Kopiuj wykres jako obraz</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said when an isotope is chosen from the list; %1 is its name as listed.</extracomment>
+        <translation>wybrano %1</translation>
+    </message>
+    <message>
+        <source>run started</source>
+        <translation>pomiar rozpoczęty</translation>
+    </message>
+    <message>
+        <source>interval closed at %1 s: %2 counts</source>
+        <extracomment>%1 is the closing time in whole seconds, %2 the interval&apos;s counts.</extracomment>
+        <translation>przedział zamknięty w chwili %1 s, liczba zliczeń: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>run finished: %n intervals</source>
+        <translation>
+            <numerusform>pomiar zakończony: %n przedział</numerusform>
+            <numerusform>pomiar zakończony: %n przedziały</numerusform>
+            <numerusform>pomiar zakończony: %n przedziałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>run stopped by itself: almost every nucleus has decayed; %n intervals</source>
+        <translation>
+            <numerusform>pomiar zatrzymał się sam: rozpadły się prawie wszystkie jądra; %n przedział</numerusform>
+            <numerusform>pomiar zatrzymał się sam: rozpadły się prawie wszystkie jądra; %n przedziały</numerusform>
+            <numerusform>pomiar zatrzymał się sam: rozpadły się prawie wszystkie jądra; %n przedziałów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half-life %1 seconds</source>
+        <extracomment>%1 is the half-life and its uncertainty in words, e.g. &quot;149.5 plus or minus 4.0&quot;.</extracomment>
+        <translation>czas połowicznego rozpadu %1 sekundy</translation>
+    </message>
+    <message>
+        <source>half-life in seconds</source>
+        <extracomment>The result frame&apos;s title &quot;t 1/2 [s]&quot; as a screen reader says it.</extracomment>
+        <translation>czas połowicznego rozpadu w sekundach</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 counts</source>
+        <translation>%1 s, liczba zliczeń: %2</translation>
+    </message>
+    <message>
+        <source>the counter has not started</source>
+        <translation>licznik jeszcze nie ruszył</translation>
+    </message>
+    <message>
+        <source>%1, %2 counts</source>
+        <translation>%1, liczba zliczeń: %2</translation>
+    </message>
+    <message>
+        <source> plus or minus </source>
+        <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
+        <translation> plus minus </translation>
     </message>
 </context>
 </TS>

@@ -71,8 +71,13 @@
         </translation>
     </message>
     <message>
-        <source>; fitted half-life %1 s</source>
-        <translation>; meia-vida obtida do ajuste %1 s</translation>
+        <source>time in seconds, counts</source>
+        <translation>tempo em segundos, contagens</translation>
+    </message>
+    <message>
+        <source>; fitted curve: rate equals %1 times e to the power of %2 times t; half-life %3 seconds</source>
+        <extracomment>%1 and %2 are the fitted curve&apos;s numbers as the graph&apos;s readout shows them, %3 the half-life with its uncertainty in words.</extracomment>
+        <translation>; curva ajustada: taxa igual a %1 vezes e elevado a %2 vezes t; meia-vida %3 segundos</translation>
     </message>
 </context>
 <context>
@@ -184,6 +189,64 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Copiar gráfico como imagem</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said when an isotope is chosen from the list; %1 is its name as listed.</extracomment>
+        <translation>%1 escolhido</translation>
+    </message>
+    <message>
+        <source>run started</source>
+        <translation>medição iniciada</translation>
+    </message>
+    <message>
+        <source>interval closed at %1 s: %2 counts</source>
+        <extracomment>%1 is the closing time in whole seconds, %2 the interval&apos;s counts.</extracomment>
+        <translation>intervalo fechado em %1 s: %2 contagens</translation>
+    </message>
+    <message numerus="yes">
+        <source>run finished: %n intervals</source>
+        <translation>
+            <numerusform>medição encerrada: %n intervalo</numerusform>
+            <numerusform>medição encerrada: %n intervalos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>run stopped by itself: almost every nucleus has decayed; %n intervals</source>
+        <translation>
+            <numerusform>medição parou sozinha: quase todos os núcleos decaíram; %n intervalo</numerusform>
+            <numerusform>medição parou sozinha: quase todos os núcleos decaíram; %n intervalos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>half-life %1 seconds</source>
+        <extracomment>%1 is the half-life and its uncertainty in words, e.g. &quot;149.5 plus or minus 4.0&quot;.</extracomment>
+        <translation>meia-vida %1 segundos</translation>
+    </message>
+    <message>
+        <source>half-life in seconds</source>
+        <extracomment>The result frame&apos;s title &quot;t 1/2 [s]&quot; as a screen reader says it.</extracomment>
+        <translation>meia-vida em segundos</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 counts</source>
+        <translation>%1 s, %2 contagens</translation>
+    </message>
+    <message>
+        <source>the counter has not started</source>
+        <translation>o contador não começou</translation>
+    </message>
+    <message>
+        <source>%1, %2 counts</source>
+        <translation>%1, %2 contagens</translation>
+    </message>
+    <message>
+        <source> plus or minus </source>
+        <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
+        <translation> mais ou menos </translation>
     </message>
 </context>
 </TS>

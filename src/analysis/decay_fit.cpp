@@ -6,6 +6,7 @@
 #include "app/caption_button.h"
 #include "app/runtime/checked_arithmetic.h"
 #include "app/runtime/runtime_services.h"
+#include "app/spoken_texts.h"
 #include "graph/plot_surface.h"
 
 #include <QLabel>
@@ -53,9 +54,10 @@ void Form1::FitDecay(std::int16_t p)
         Picture1->setDrawStyle(LineStyle::Solid);
 
         const double sigmaT = halfLifeUncertainty(State, p, a, State.FitB, d);
-        Label5->setText(QString::fromStdString(halfLifeText(State.FitHalfLife, sigmaT)));
+        showHalfLife(*Label5, QString::fromStdString(halfLifeText(State.FitHalfLife, sigmaT)));
         m_shownFit = {State.FitHalfLife, sigmaT, State.FitA, State.FitB};
         describeGraph(*this);
+        say(SpokenTexts::result(Label5->text()));
     } catch (const RuntimeFailure&) {
         // Nothing is undone: what was drawn and stored before the failure stays.
         m_services.ShowMessage(tr("Check Data !!").toStdString(), MessageStyle::OkOnly);

@@ -1,13 +1,15 @@
 #include "app/accessible_descriptions.h"
 
+#include "app/accessible_interfaces.h"
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
+#include "app/spoken_texts.h"
 #include "graph/graph_description.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 
-#include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,15 +20,6 @@ class AccessibleDescriptions {
 };
 
 namespace {
-
-// The graph is a picture of data, not a border around other controls as a
-// plain frame would be announced.
-QAccessibleInterface* chartInterface(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("PlotSurface") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
-    return nullptr;
-}
 
 // The edit field of a combo box is a child a screen reader may land on, so it
 // says the same as its box.
@@ -40,12 +33,16 @@ void describeCombo(ChoiceComboBox* box, const QString& description)
 
 void describeControls(Form1& form)
 {
-    // Installing the same factory again is a no-op, so every window may ask.
-    QAccessible::installFactory(chartInterface);
+    installAccessibleInterfaces();
 
     // Labels and combo boxes keep their shown text as their name; the
     // description says what that text is.
     describeCombo(form.Combo1, AccessibleDescriptions::tr("isotope of the sample"));
+    // The report is named by its frame and tied to its column header.
+    form.Combo2->setAccessibleName(form.Frame4->title().trimmed());
+    form.Label1->setBuddy(form.Combo2);
+    form.Label1->setAccessibleName(AccessibleDescriptions::tr("time in seconds, counts"));
+    showHalfLife(*form.Label5, QString());
     describeCombo(form.Combo2,
         AccessibleDescriptions::tr("report: the closing time in seconds and the counts of each "
                                    "counting interval"));
@@ -70,6 +67,14 @@ void describeControls(Form1& form)
         "readout under the mouse: the fitted curve's equation or the value "
         "read off an axis"));
 
+    // The caption stays empty, as the window shows none; the screen reader
+    // names the window all the same.
+    form.setAccessibleName(QStringLiteral("KORVELIX"));
+    // The frames' titles without the spaces that place them on the screen,
+    // and the result's in words, where its symbols would be read one by one.
+    form.Frame2->setAccessibleName(form.Frame2->title().trimmed());
+    form.Frame3->setAccessibleName(SpokenTexts::resultTitle());
+    form.Frame4->setAccessibleName(form.Frame4->title().trimmed());
     form.Picture1->setAccessibleName(AccessibleDescriptions::tr("decay graph"));
     describeGraph(form);
 }
@@ -87,7 +92,11 @@ void describeGraph(Form1& form)
         "%n points of count rate against time, the latest %1 counts/s at %2 s", nullptr,
         form.State.IntervalCount)
                          .toStdString();
-    phrases.fittedHalfLife = AccessibleDescriptions::tr("; fitted half-life %1 s").toStdString();
-    form.Picture1->setAccessibleDescription(QString::fromStdString(
-        graphDescription(form.State, form.Label5->text().toStdString(), phrases)));
+    //: %1 and %2 are the fitted curve's numbers as the graph's readout shows
+    //: them, %3 the half-life with its uncertainty in words.
+    phrases.fit = AccessibleDescriptions::tr("; fitted curve: rate equals %1 times e to the power "
+                                             "of %2 times t; half-life %3 seconds")
+                      .toStdString();
+    form.Picture1->setAccessibleDescription(QString::fromStdString(graphDescription(
+        form.State, SpokenTexts::inWords(form.Label5->text()).toStdString(), phrases)));
 }

@@ -71,6 +71,20 @@ void ChoiceComboBox::AddItem(const QString& item)
     setEditText(text);
 }
 
+void ChoiceComboBox::setListIndex(int index)
+{
+    const QString text = currentText();
+    setCurrentIndex(index);
+    setEditText(text);
+}
+
+void ChoiceComboBox::setSpokenText(int index, const QString& words)
+{
+    const QString text = currentText();
+    setItemData(index, words, Qt::AccessibleTextRole);
+    setEditText(text);
+}
+
 void ChoiceComboBox::Clear()
 {
     clear();

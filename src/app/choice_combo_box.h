@@ -17,6 +17,11 @@ public:
     // Appends an item to the list; the edit field keeps its text, where
     // QComboBox::addItem would show the first item of an empty list.
     void AddItem(const QString& item);
+    // Makes item `index` the current one; the edit field keeps its text.
+    void setListIndex(int index);
+    // Gives item `index` the words a screen reader reads for it; the edit
+    // field keeps its text, where Qt would show the item's if it is current.
+    void setSpokenText(int index, const QString& words);
     // Removes all items and empties the edit field, where QComboBox::clear
     // leaves the field's text.
     void Clear();

@@ -8,30 +8,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 
 namespace {
-
-enum class CopyKey { None, Data, Graph, Menu };
-
-CopyKey copyKeyOf(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers modifiers = key.modifiers()
-        & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (key.key() == Qt::Key_C && modifiers == Qt::ControlModifier)
-        return CopyKey::Data;
-    if (key.key() == Qt::Key_C && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-        return CopyKey::Graph;
-    // Qt on Linux takes Shift+F10 for no context-menu key; it is one here.
-    if ((key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
-        || (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
-        return CopyKey::Menu;
-    return CopyKey::None;
-}
 
 QString tabSeparated(const std::vector<TableRow>& rows)
 {
@@ -120,7 +102,6 @@ void Form1::buildCopyMenu()
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setShortcutVisibleInContextMenu(true);
     }
-    qApp->installEventFilter(this);
 }
 
 void Form1::openCopyMenu()
@@ -128,44 +109,7 @@ void Form1::openCopyMenu()
     // Beside the control the key was pressed in, where the eye already is.
     QWidget* at = focusWidget() ? focusWidget() : this;
     m_copyMenu->popup(at->mapToGlobal(at->rect().center()));
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu)
-        return QWidget::eventFilter(watched, event);
-    // Only this window's controls: the open menu, a list's drop-down and a
-    // message box are windows of their own and keep their keys.
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this)
-        return QWidget::eventFilter(watched, event);
-    // Qt 6.4 on X11 sends a context-menu event before the Menu key's press,
-    // Qt 6.8 only after a press nobody took, and a right press on the graph
-    // brings one too, where the button is the readout's: the keys below open
-    // the menu, once a press, and no context-menu event opens anything.
-    if (event->type() == QEvent::ContextMenu) {
-        event->accept();
-        return true;
-    }
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    const CopyKey copyKey = copyKeyOf(key);
-    if (copyKey == CopyKey::None)
-        return QWidget::eventFilter(watched, event);
-    event->accept();
-    if (key.isAutoRepeat())
-        return true;
-    switch (copyKey) {
-    case CopyKey::Data:
-        copyData();
-        break;
-    case CopyKey::Graph:
-        copyGraph();
-        break;
-    case CopyKey::Menu:
-        openCopyMenu();
-        break;
-    case CopyKey::None:
-        break;
-    }
-    return true;
+    // Opened by a key, so its first entry is chosen at once, as a desktop's
+    // menus do: Enter copies the data, and a screen reader says the entry.
+    m_copyMenu->setActiveAction(m_copyMenu->actions().constFirst());
 }

@@ -10,6 +10,7 @@
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -133,6 +134,8 @@ void Form1::buildControls()
     setTabOrders();
     connectHandlers();
     buildCopyMenu();
+    // The window's own keys come before any control's (window_keys.cpp).
+    qApp->installEventFilter(this);
     describeControls(*this);
 }
 
@@ -229,6 +232,11 @@ void Form1::setTabOrders()
     Combo1->setFocus();
 }
 
+void Form1::say(const QString& words)
+{
+    m_services.Announce(words.toStdString());
+}
+
 void Form1::connectHandlers()
 {
     connect(Combo1, &ChoiceComboBox::Click, this, &Form1::Combo1_Click);
@@ -239,6 +247,16 @@ void Form1::connectHandlers()
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Picture1, &PlotSurface::MouseDown, this, &Form1::Picture1_MouseDown);
     connect(Picture1, &PlotSurface::MouseUp, this, &Form1::Picture1_MouseUp);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Up and Down in the closed report show a line in its edit field as two
+    // bare numbers, which is all a screen reader hears of it from Qt before
+    // 6.8; the line is then said once more with its meaning. Later Qt hands
+    // the screen reader the line's own words.
+    connect(Combo2, &ChoiceComboBox::Click, this, [this] {
+        if (const int line = Combo2->ListIndex(); line >= 0)
+            say(Combo2->itemData(line, Qt::AccessibleTextRole).toString());
+    });
+#endif
 }
 
 float Form1::Width() const

@@ -91,8 +91,9 @@ protected:
     // (a window manager's key, the end of the session) ends the program the
     // same way, rather than leave a run counting in a hidden window.
     void closeEvent(QCloseEvent* event) override;
-    // The copy keys and the menu keys, seen before whichever control has the
-    // focus, and every context-menu event of the window, which is dropped.
+    // The copy keys, the menu keys and the counter's key, seen before
+    // whichever control has the focus, and every context-menu event of the
+    // window, which is dropped.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,6 +108,8 @@ private:
     void connectHandlers();
     void buildCopyMenu();
     void openCopyMenu();
+    // Says what the pupil did or what came out to the screen reader.
+    void say(const QString& words);
 
     // Holds the tick that began at TickStart to at least `seconds` of the
     // clock, handling events while it waits.

@@ -1,7 +1,10 @@
 #include "app/qt_runtime_services.h"
 
+#include "app/clipboard_hand_over.h"
+
 #include "app/runtime/local_clock.h"
 #include "app/runtime/wait_deadline.h"
+#include "app/spoken_announcements.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -70,12 +73,20 @@ void QtRuntimeServices::ShowMessage(const std::string& text, MessageStyle style)
     box.exec();
 }
 
+void QtRuntimeServices::Announce(const std::string& message)
+{
+    announce(QString::fromStdString(message));
+}
+
 void QtRuntimeServices::EndProgram()
 {
     // Ends at once, also from a handler nested inside a running decay loop:
     // unwinding through the suspended handlers would let them run on.
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
+    // Qt would hand the clipboard to the desktop's clipboard manager as the
+    // application object goes, which _Exit skips; it is done here instead.
+    handTheClipboardToItsManager();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -17,6 +17,7 @@ public:
     void SeedRandom() override;
     float RandomUniform() override;
     void ShowMessage(const std::string& text, MessageStyle style) override;
+    void Announce(const std::string& message) override;
     [[noreturn]] void EndProgram() override;
     ScreenSize screenPixels() override;
     void showPendingRepaints() override;

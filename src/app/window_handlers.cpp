@@ -8,6 +8,7 @@
 #include "app/panel.h"
 #include "app/runtime/runtime_services.h"
 #include "app/runtime/twips.h"
+#include "app/spoken_texts.h"
 
 #include <QLabel>
 
@@ -48,8 +49,10 @@ void Form1::Combo1_Click()
     Command1->setEnabled(true);
     Command5->setEnabled(false);
     Combo2->Clear();
-    Label5->setText(QString());
+    showHalfLife(*Label5, QString());
     Command1->setFocus();
+    // The focus has left the list for START, so the choice is said in words.
+    say(SpokenTexts::isotopeChosen(Combo1->currentText()));
 }
 
 void Form1::Command4_Click()

@@ -7,6 +7,7 @@
 #include "app/runtime/checked_arithmetic.h"
 #include "app/runtime/number_text.h"
 #include "app/runtime/runtime_services.h"
+#include "app/spoken_texts.h"
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
 
@@ -56,7 +57,7 @@ void Form1::Command1_Click()
     Command3->setEnabled(true);
     Command1->setEnabled(false);
     Combo2->Clear();
-    Label5->setText(QString());
+    showHalfLife(*Label5, QString());
     Picture1->setMousePointer(MousePointerShape::Arrow);
     State.FinishRequested = False;
     State.EmptyRequested = False;
@@ -79,13 +80,19 @@ void Form1::Command1_Click()
     describeGraph(*this);
     m_services.SeedRandom();
     Command2->setFocus();
+    say(SpokenTexts::runStarted());
 
     const RunningCount running(m_runsGoingOn);
     const NewestShownAtEnd newestShown(m_services);
     for (;;) {
         m_services.PumpEvents();
-        if (State.FinishRequested == True)
+        if (State.FinishRequested == True) {
+            // FINISH ends every run going on, the innermost first; the end
+            // is said once, when the last of them ends.
+            if (m_runsGoingOn == 1)
+                say(SpokenTexts::runFinished(State.IntervalCount));
             return;
+        }
         State.TickStart = m_services.ClockSeconds();
 
         // One draw for every nucleus present at the start of the tick, plus one.
@@ -98,6 +105,7 @@ void Form1::Command1_Click()
                 --run.Remaining;
                 if (run.Remaining <= NucleiAtExhaustion) {
                     Command3->setEnabled(false);
+                    say(SpokenTexts::runStoppedByItself(State.IntervalCount));
                     return;
                 }
             }

@@ -4,6 +4,7 @@
 #include "app/choice_combo_box.h"
 #include "app/form1.h"
 #include "app/runtime/number_text.h"
+#include "app/spoken_texts.h"
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
 
@@ -46,6 +47,15 @@ void Form1::closeInterval(float simTime)
     const std::string countText = FormatNumber(State.Counts[n - 1], "0");
     Combo2->setText(QString::fromStdString(timeText + "     " + countText));
     Combo2->AddItem(QString::fromStdString(timeText + "       " + countText));
+    // The newest line is the current one, so Up and Down in the report move
+    // on from the line just closed; a screen reader reads each line with its
+    // meaning rather than two bare numbers.
+    const QString seconds = QString::fromStdString(timeText);
+    const QString counts = QString::fromStdString(countText);
+    const int newest = Combo2->count() - 1;
+    Combo2->setSpokenText(newest, SpokenTexts::reportLine(seconds, counts));
+    Combo2->setListIndex(newest);
     State.EmptyRequested = False;
     describeGraph(*this);
+    say(SpokenTexts::intervalClosed(seconds, counts));
 }

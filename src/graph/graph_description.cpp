@@ -17,7 +17,7 @@ std::string replaced(std::string text, const std::string& marker, const std::str
 } // namespace
 
 std::string graphDescription(
-    const RunState& state, const std::string& halfLifeText, const GraphPhrases& phrases)
+    const RunState& state, const std::string& halfLifeWords, const GraphPhrases& phrases)
 {
     const int points = state.IntervalCount;
     std::string words;
@@ -29,7 +29,11 @@ std::string graphDescription(
         words = replaced(words, "%1", FormatNumber(state.Rate[last], "0.0"));
         words = replaced(words, "%2", FormatNumber(state.MidTime[last], "0.0"));
     }
-    if (!halfLifeText.empty())
-        words += replaced(phrases.fittedHalfLife, "%1", halfLifeText);
+    if (!halfLifeWords.empty()) {
+        // The equation as the readout writes it on the graph.
+        std::string fit = replaced(phrases.fit, "%1", FormatNumber(state.FitA, "0.0"));
+        fit = replaced(fit, "%2", FormatNumber(state.FitB, "0.0000"));
+        words += replaced(fit, "%3", halfLifeWords);
+    }
     return words;
 }

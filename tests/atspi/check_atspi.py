@@ -4,8 +4,10 @@ the application, the START button by its caption, the graph by its name and
 description, and a display by its description, in the session's language.
 Then chooses Ba137, starts a run and empties the counter with the keys, and
 reads the graph's description of the first point, whose numbers have a
-decimal point in every language. Exits 0 when all are found, 1 with a list
-of what was missing, and always ends the program."""
+decimal point in every language. Last opens the copy menu with the Menu key
+and walks its entries with Down, as a screen reader hears them. Exits 0 when
+all are found, 1 with a list of what was missing, and always ends the
+program."""
 
 import os
 import re
@@ -14,6 +16,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APPLICATION = "KORVELIX"
 WAIT_SECONDS = 30
@@ -27,12 +30,14 @@ TEXTS = {
         "no points": "no points yet",
         "one point": r"1 point of count rate against time, the latest (.+) counts/s at (.+) s",
         "seconds": "elapsed time in whole seconds",
+        "menu": ["Copy data", "Copy graph as picture"],
     },
     "de": {
         "graph": "Zerfallsdiagramm",
         "no points": "noch keine Messpunkte",
         "one point": r"1 Messpunkt der Zählrate über der Zeit, zuletzt (.+) Impulse/s bei (.+) s",
         "seconds": "vergangene Zeit in ganzen Sekunden",
+        "menu": ["Daten kopieren", "Diagramm als Bild kopieren"],
     },
 }
 
@@ -58,9 +63,23 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
+# The roles a screen reader takes for a window of its own: inside the one
+# window, it follows the focus only where none of them stands between.
+WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+
+
 def check(app, texts):
     missing = []
     found = list(walk(app))
+    windows = [n for n in app if n is not None]
+    if len(windows) != 1 or windows[0].getRole() not in WINDOW_ROLES \
+            or windows[0].name != APPLICATION:
+        missing.append("one window named %s (got %s)"
+                       % (APPLICATION, [(w.getRoleName(), w.name) for w in windows]))
+    inner = [n for w in windows for n in list(walk(w))[1:] if n.getRole() in WINDOW_ROLES]
+    if inner:
+        missing.append("no window inside the window (got %s)"
+                       % [(n.getRoleName(), n.name) for n in inner])
 
     def first(predicate):
         return next((node for node in found if predicate(node)), None)
@@ -114,6 +133,87 @@ def first_point(app, texts, deadline):
     return []
 
 
+# The copy menu's shortcuts, as Qt gives them over AT-SPI in every language:
+# in their portable form, which a screen reader reads out in its own words.
+MENU_KEYS = ["Ctrl+C", "Ctrl+Shift+C"]
+
+
+def entry(node):
+    """A menu entry as a screen reader reads it: its name and its shortcut."""
+    try:
+        action = node.queryAction()
+        keys = action.getKeyBinding(0) if action.nActions > 0 else ""
+    except NotImplementedError:
+        keys = ""
+    return (node.name, keys)
+
+
+def copy_menu(texts):
+    """The Menu key, then Down and Escape: what is missing of the menu
+    appearing as a popup menu of the application with its two entries, its
+    first entry taking the focus as it opens and the second on Down, each
+    with its name and shortcut. A popup is
+    no child of the application in Qt's tree; a screen reader learns of it by
+    these events, and reaches the application by its parent."""
+    heard = {"menu": None, "focused": []}
+
+    def on_event(event):
+        source = event.source
+        role = source.getRole()
+        if event.type.startswith("object:state-changed:showing") and event.detail1 == 1:
+            if role == pyatspi.ROLE_POPUP_MENU and heard["menu"] is None:
+                parent = source.parent
+                heard["menu"] = {
+                    "parent": parent.name if parent is not None else None,
+                    "entries": [
+                        entry(item) for item in source if item.getRole() == pyatspi.ROLE_MENU_ITEM
+                    ],
+                }
+        elif event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+            if role == pyatspi.ROLE_MENU_ITEM:
+                heard["focused"].append(entry(source))
+
+    events = ("object:state-changed:showing", "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_event, *events)
+    # Each key once what the one before it brings has been heard.
+    keys = [
+        ("Menu", lambda: True),
+        ("Down", lambda: heard["menu"] is not None and len(heard["focused"]) >= 1),
+        ("Escape", lambda: len(heard["focused"]) >= 2),
+    ]
+    deadline = time.monotonic() + WAIT_SECONDS
+
+    def next_key():
+        if not keys or time.monotonic() > deadline:
+            pyatspi.Registry.stop()
+            return False
+        key, ready = keys[0]
+        if ready():
+            subprocess.run(["xdotool", "key", key], check=True)
+            keys.pop(0)
+        return True
+
+    GLib.timeout_add(200, next_key)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, *events)
+
+    expected = list(zip(texts["menu"], MENU_KEYS))
+    missing = []
+    menu = heard["menu"]
+    if menu is None:
+        missing.append("a popup menu shown on the Menu key")
+    else:
+        if menu["parent"] != APPLICATION:
+            missing.append("the menu's parent, the application (got %s)" % menu["parent"])
+        if menu["entries"] != expected:
+            missing.append("the menu's entries %s (got %s)" % (expected, menu["entries"]))
+    if heard["focused"] != expected:
+        missing.append("each entry focused, the first as the menu opens %s (got %s)" % (expected, heard["focused"]))
+    if not missing:
+        print("the copy menu: %s" % menu["entries"])
+    return missing
+
+
 def main():
     if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["en"], ["de"]):
         print("usage: check_atspi.py PROGRAM [en|de]", file=sys.stderr)
@@ -140,6 +240,8 @@ def main():
             missing = check(app, texts)
         if not missing:
             missing = first_point(app, texts, time.monotonic() + WAIT_SECONDS)
+        if not missing:
+            missing = copy_menu(texts)
         for what in missing:
             print("not found: " + what)
         if not missing:

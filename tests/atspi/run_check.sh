@@ -27,10 +27,17 @@ if [ -n "${LANG:-}" ] && [ "$LANG" != C ]; then
     locale -a 2>/dev/null | grep -qix "${LANG/.UTF-8/.utf8}" || cannot_start "the locale $LANG is not made"
 fi
 "$python" -c 'import pyatspi' 2>/dev/null || cannot_start "missing: python3-pyatspi"
+# A runtime folder of this run's own: the accessibility bus keeps its socket
+# there (in the home folder where there is none, at one path for every run),
+# and two runs at once must not share a bus.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+
 # Asking a fresh session bus for the accessibility bus's address starts it.
 dbus-run-session -- dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress >/dev/null 2>&1 \
     || cannot_start "the accessibility bus does not start on a private session bus"
 
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$python" "$here/check_atspi.py" "$@"

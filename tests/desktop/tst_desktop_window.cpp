@@ -139,6 +139,7 @@ private slots:
     void experimentRunsToItsFitAndReadout();
     void messageBoxGivesTheScreenBack();
     void bareXServerHandsCopiesToOtherClients();
+    void nestedDesktopHandsCopiesToAnotherClient();
 
 private:
     // A nested weston with the program shown on it; its startFailure() tells
@@ -493,6 +494,11 @@ void tst_DesktopWindow::bareXServerHandsCopiesToOtherClients()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
         SKIP_UNLESS_CI(QStringLiteral("xclip is not installed"));
+    // A clipboard manager, which takes the clipboard over at QUIT.
+    QProcess keeper;
+    keeper.start(QString::fromUtf8(CLIPBOARD_KEEPER), {});
+    QVERIFY2(keeper.waitForReadyRead(10000) && keeper.readLine() == "ready\n",
+        "clipboard_keeper took no CLIPBOARD_MANAGER");
     QProcess program;
     startOnX(program);
     auto screenshot = [] { return shotOfX(); };
@@ -552,8 +558,108 @@ void tst_DesktopWindow::bareXServerHandsCopiesToOtherClients()
     // two seconds, no menu comes.
     xdotool({"mousemove", "600", "400", "click", "3"});
     QVERIFY2(!menuShows(waitForShot(screenshot, menuShows, 2)), "a right press opened a menu");
-    program.kill();
-    program.waitForFinished();
+
+    // The table copied again, then QUIT, during the run: the clipboard
+    // manager has taken the table over, and gives it to another client once
+    // the program has ended.
+    xdotool({"key", "ctrl+c"});
+    const QByteArray last = readClipboardUntil(QStringLiteral("text/plain"),
+        [](const QByteArray& text) { return text.startsWith("t [s]\t"); });
+    QVERIFY2(last.count('\n') >= 3, last.constData());
+    click(Quit);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(keeper.waitForReadyRead(1000) || keeper.bytesAvailable() > 0);
+    const QByteArray saved = keeper.readLine();
+    QVERIFY2(saved.startsWith("saved ") && saved.contains(" text/plain"), saved.constData());
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard", "-t", "text/plain"});
+    QVERIFY(xclip.waitForFinished(5000));
+    QCOMPARE(xclip.readAllStandardOutput(), last);
+    keeper.kill();
+    keeper.waitForFinished();
+}
+
+namespace {
+
+// What clipboard_reader, a second client of the desktop's weston, reads from
+// the clipboard as `type`; empty, with a warning, if it read nothing.
+QByteArray readOnTheDesktop(WestonDesktop& desktop, const QString& type)
+{
+    QProcess reader;
+    reader.setProcessEnvironment(desktop.clientEnvironment());
+    reader.setProcessChannelMode(QProcess::SeparateChannels);
+    reader.start(QString::fromUtf8(CLIPBOARD_READER), {type});
+    // The reader gives up ten seconds after its window shows.
+    if (!reader.waitForFinished(20000)) {
+        reader.kill();
+        reader.waitForFinished();
+    }
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        qWarning("clipboard_reader %s: %s", qPrintable(type),
+            reader.readAllStandardError().constData());
+        return {};
+    }
+    return reader.readAllStandardOutput();
+}
+
+} // namespace
+
+void tst_DesktopWindow::nestedDesktopHandsCopiesToAnotherClient()
+{
+    const auto desktop = nestedDesktopWithProgram();
+    if (!desktop->startFailure().isEmpty())
+        SKIP_UNLESS_CI(desktop->startFailure());
+    QVERIFY2(waitForThePointer(*desktop),
+        "QUIT never lit up under the pointer: the window never took it");
+
+    // Ba137, two intervals and FINISH. The counter is emptied first at once,
+    // and again a second and a half of the clock later; each close is waited
+    // for on the screen, where the report box shows the new line. (The graph
+    // need not change: a second point close to the first can fall on pixels
+    // its error bar and point already took.)
+    QVERIFY(chooseBa137(*desktop));
+    QVERIFY(clickWhenEnabled(*desktop, Start));
+    QVERIFY(waitUntilEnabled(*desktop, EmptyCounter));
+    for (int interval = 1; interval <= 2; ++interval) {
+        if (interval > 1)
+            QTest::qSleep(1500);
+        const QImage before = desktop->screenshot();
+        desktop->click(EmptyCounter);
+        const QImage closed = desktop->waitForScreen(
+            [&](const QImage& shot) { return !changedArea(before, shot, Combo2).isEmpty(); });
+        QVERIFY2(!changedArea(before, closed, Combo2).isEmpty(),
+            qPrintable(QStringLiteral("interval %1 never closed").arg(interval)));
+    }
+    desktop->click(Finish);
+    QVERIFY(waitUntilEnabled(*desktop, Fit));
+
+    // Ctrl+C, with the focus on FINISH: the other client reads the table,
+    // its header row and a row for each interval.
+    desktop->key(QStringLiteral("ctrl+c"));
+    const QByteArray table = readOnTheDesktop(*desktop, QStringLiteral("text/plain"));
+    const QList<QByteArray> lines = table.split('\n');
+    QVERIFY2(lines.value(0)
+            == "t [s]\tcounts\tinterval length [s]\tinterval middle [s]\tcount rate "
+               "[counts/s]\trate error [counts/s]",
+        table.constData());
+    QVERIFY2(lines.size() == 4 && lines.value(1).count('\t') == 5
+            && lines.value(2).count('\t') == 5 && lines.value(3).isEmpty(),
+        table.constData());
+
+    // The reader's window took the keyboard; a click on the form gives it
+    // back to the program for Ctrl+Shift+C, and the other client reads the
+    // graph as a PNG of the plot surface's size.
+    desktop->click(AboveThePanel);
+    desktop->key(QStringLiteral("ctrl+shift+c"));
+    const QByteArray png = readOnTheDesktop(*desktop, QStringLiteral("image/png"));
+    QVERIFY2(png.startsWith("\x89PNG\r\n\x1a\n"), "what was read as image/png is no PNG");
+    const QImage graph = QImage::fromData(png, "PNG");
+    QCOMPARE(graph.size(), Graph.size());
+    keepForLooking(graph, QStringLiteral("wayland-copied-graph"));
+    // The picture is the graph as the screen shows it, the error bars on it.
+    QVERIFY(countColour(graph.convertToFormat(QImage::Format_RGB32), QColor(255, 0, 0)) > 0);
 }
 
 int main(int argc, char* argv[])

@@ -70,13 +70,18 @@ WestonDesktop::~WestonDesktop()
     }
 }
 
-void WestonDesktop::startProgram(const QString& path)
+QProcessEnvironment WestonDesktop::clientEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    m_program.setProcessEnvironment(environment);
+    return environment;
+}
+
+void WestonDesktop::startProgram(const QString& path)
+{
+    m_program.setProcessEnvironment(clientEnvironment());
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(path, {});
 }

@@ -28,6 +28,9 @@ public:
     // Empty once weston accepts clients; otherwise why it could not start.
     QString startFailure() const { return m_startFailure; }
 
+    // The environment of a Qt program that is to be a client of this weston,
+    // on Qt's Wayland platform.
+    QProcessEnvironment clientEnvironment() const;
     // Starts the program as a client on Qt's Wayland platform.
     void startProgram(const QString& path);
     QProcess& program() { return m_program; }

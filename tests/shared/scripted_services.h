@@ -72,6 +72,8 @@ public:
             onMessage(text);
     }
 
+    void Announce(const std::string& message) override { announcements.push_back(message); }
+
     [[noreturn]] void EndProgram() override
     {
         ended = true;
@@ -98,4 +100,6 @@ public:
     int seeds = 0;
     bool ended = false;
     std::vector<RecordedMessage> messages;
+    // What the handlers said to a screen reader, in order.
+    std::vector<std::string> announcements;
 };

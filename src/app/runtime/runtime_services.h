@@ -1,6 +1,6 @@
 // The run-time services every handler relies on, behind one small interface so
-// that tests can script the clock, the random draws, the event pump and the
-// message boxes.
+// that tests can script the clock, the random draws, the event pump, the
+// message boxes and what is said to a screen reader.
 #pragma once
 
 #include <string>
@@ -41,6 +41,10 @@ public:
     virtual float RandomUniform() = 0;
     // A modal box with the text and one OK button, titled with the program's name.
     virtual void ShowMessage(const std::string& text, MessageStyle style) = 0;
+    // Says `message` to the desktop's screen reader, after what it is saying
+    // now, while the focus stays where it is; nothing is said while another
+    // program has the focus.
+    virtual void Announce(const std::string& message) = 0;
     // Ends the program at once: no further handler runs, not even the one that
     // was suspended in a running decay loop.
     [[noreturn]] virtual void EndProgram() = 0;

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Runs the commands the teacher's guide names for its figures, as the guide
+# writes them, and checks that the guide quotes what they print.
+#
+# usage: check-guide-figures.sh SOURCE_DIR BUILD_DIR example|tables
+#   example  the seeded class of the lesson, one seeded row of the tables and
+#            the seconds display: a few seconds of work
+#   tables   every table of "What to expect" (1000 experiments an isotope for
+#            the class plan, 200 for the others) and the README's table: about
+#            twenty minutes of processor time
+set -euo pipefail
+source_dir=$1 build=$2 mode=$3
+guide="$source_dir/docs/teachers-guide.md"
+readme="$source_dir/README.md"
+export QT_QPA_PLATFORM=offscreen
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# The command of the guide's list that the pattern picks, runnable here: its
+# build directory this test's, its scripts from the source tree.
+guideCommand() {
+    local found
+    found="$(grep -o "\`[^\`]*$1[^\`]*\`" "$guide" | head -n1 | tr -d '`')"
+    [ -n "$found" ] || { echo "the guide names no command with $1" >&2; exit 1; }
+    found="${found//build\/bench\//$build/bench/}"
+    echo "${found//bench\/run-statistics.sh build/$source_dir/bench/run-statistics.sh $build}"
+}
+
+runGuideCommand() {
+    local command
+    command="$(guideCommand "$1")"
+    echo "+ $command" >&2
+    sh -c "$command"
+}
+
+# A row of half_life_statistics as the guide's tables write it.
+tableRows() {
+    awk '$NF ~ /^[0-9]+$/ && NF >= 11 {
+        n = NF
+        name = $1
+        for (i = 2; i <= n - 10; ++i) name = name " " $i
+        nominal = $(n - 9); sub(/\.0$/, "", nominal)
+        bias = $(n - 6); sub(/%$/, "", bias)
+        side = bias ~ /^-/ ? "short" : "long"; sub(/^-/, "", bias)
+        printf "| %s | %s s | %s ± %s s (%s%% %s) | %s s | %s s | %s | %s | %s |\n",
+            name, nominal, $(n - 8), $(n - 7), bias, side, $(n - 4), $(n - 5),
+            $(n - 3), $(n - 2), $(n - 1)
+    }'
+}
+
+# The rows of the guide's tables of many experiments, in the guide's order.
+guideTableRows() { grep -E '^\| [^|]+ \| [0-9]+ s \| [0-9.]+ ± [0-9.]+ s \(' "$guide"; }
+
+quoted() {
+    grep -Fxq -- "$1" "$2" || fail "$(basename "$2") does not quote: $1"
+}
+
+case $mode in
+example)
+    # The pooled class: each pair's row of the guide's table, and the
+    # program's own lines in the guide's list of commands.
+    class="$(runGuideCommand 'half_life_statistics --each')"
+    while read -r line; do quoted "$line" "$guide"; done <<<"$class"
+    pair=0
+    while read -r seed points result _ sigma verdict; do
+        [[ $seed =~ ^[0-9]+$ ]] || continue
+        pair=$((pair + 1))
+        [ "$verdict" = holds ] && verdict=yes || verdict=no
+        quoted "| $pair | $points | $result ± $sigma | $verdict |" "$guide"
+    done <<<"$class"
+    [ "$pair" -gt 0 ] || fail "the class's command printed no runs"
+    # The pooled result, as the prose works it out.
+    if [[ $class =~ standard\ deviation\ ([0-9.]+)\ s,\ mean\ ([0-9.]+)\ \+-\ ([0-9.]+)\ s ]]; then
+        sd=${BASH_REMATCH[1]} mean=${BASH_REMATCH[2]} error=${BASH_REMATCH[3]}
+        for words in "$sd ÷ √$pair = $error s" "$mean ± $error s"; do
+            grep -qF -- "$words" "$guide" || fail "the guide's pooled class does not say: $words"
+        done
+    else
+        fail "the class's command printed no pooled result"
+    fi
+
+    # One row of a table, on its own.
+    row="$(runGuideCommand 'half_life_statistics --runs' | tableRows)"
+    [ -n "$row" ] || fail "the row's command printed no row"
+    guideTableRows | grep -Fxq -- "$row" || fail "no table of the guide holds: $row"
+
+    # Where the seconds display and the report part, read off the window.
+    while read -r line; do quoted "$line" "$guide"; done \
+        <<<"$(runGuideCommand 'bench/seconds_display')"
+    ;;
+tables)
+    class_plan="$(runGuideCommand 'run-statistics.sh build 20x3')"
+    other_plans="$(runGuideCommand 'RUNS=200')"
+    # The README quotes the class plan's table as the program prints it.
+    while read -r line; do
+        [[ $line =~ ^(isotope|counter) ]] || [ -z "$line" ] && continue
+        quoted "$line" "$readme"
+    done <<<"$class_plan"
+    if ! diff <(tableRows <<<"$class_plan"$'\n'"$other_plans") <(guideTableRows); then
+        fail "the guide's tables (right) are not what the commands print (left)"
+    fi
+    ;;
+*)
+    echo "usage: $0 SOURCE_DIR BUILD_DIR example|tables" >&2
+    exit 2
+    ;;
+esac
+[ "$failures" -eq 0 ] || { echo "$failures figure(s) of the guide differ" >&2; exit 1; }
+echo "the guide's figures are what its commands print"

@@ -2,9 +2,9 @@
 // (about two decays a tick): where a student stands before pressing START.
 #pragma once
 
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
-#include "shared/observed_services.h"
+#include "app/window/choice_combo_box.h"
+#include "app/window/form1.h"
+#include "driver/observed_services.h"
 
 #include <QCoreApplication>
 

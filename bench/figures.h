@@ -2,7 +2,7 @@
 // and one aligned line per figure, so that the output reads as a table.
 #pragma once
 
-#include "shared/point_printf.h"
+#include "driver/point_printf.h"
 
 #include <algorithm>
 #include <cstdio>

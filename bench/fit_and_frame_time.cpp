@@ -1,12 +1,12 @@
 // How long FIT takes with its drawing, and the graph frame: DrawAxes runs
 // only inside a run's first close, so it is timed as the first close less a
 // later one. Both on the scripted clock, so that a run waits for nothing.
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
+#include "app/window/choice_combo_box.h"
+#include "app/window/form1.h"
 #include "figures.h"
-#include "shared/empty_counter_pacer.h"
-#include "shared/scripted_services.h"
-#include "shared/whole_experiment.h"
+#include "driver/empty_counter_pacer.h"
+#include "driver/scripted_services.h"
+#include "driver/whole_experiment.h"
 
 #include <QApplication>
 

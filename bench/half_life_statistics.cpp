@@ -9,9 +9,9 @@
 //   half_life_statistics --each [--runs N] [--seed S] [--every SECONDS] [--half-lives M] row
 //       (each run's seed and result as the window shows it, one line a run, as
 //       a class's groups would write them on the board)
-#include "app/isotope_table.h"
-#include "shared/point_printf.h"
-#include "shared/whole_experiment.h"
+#include "app/runtime/isotope_table.h"
+#include "driver/point_printf.h"
+#include "driver/whole_experiment.h"
 
 #include <QApplication>
 

@@ -11,11 +11,11 @@
 // depends on the ticks alone, not on the decays. A run closes at most 200
 // intervals, so the seconds are read in runs of 200, an interval closed at
 // every one of them.
-#include "app/form1.h"
-#include "app/choice_combo_box.h"
-#include "shared/empty_counter_pacer.h"
-#include "shared/point_printf.h"
-#include "shared/whole_experiment.h"
+#include "app/window/form1.h"
+#include "app/window/choice_combo_box.h"
+#include "driver/empty_counter_pacer.h"
+#include "driver/point_printf.h"
+#include "driver/whole_experiment.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,10 +4,10 @@
 // of the process at that point.
 //
 //   start_up [--raw]    --raw: "launch-ms main-ms peak-MB on-screen-ms" on one line
-#include "app/form1.h"
-#include "app/qt_runtime_services.h"
-#include "app/repaints_in_requests.h"
-#include "app/screen_zoom.h"
+#include "app/window/form1.h"
+#include "app/desktop/qt_runtime_services.h"
+#include "app/desktop/repaints_in_requests.h"
+#include "app/desktop/screen_zoom.h"
 #include "figures.h"
 
 #include <QApplication>

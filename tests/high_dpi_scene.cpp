@@ -2,14 +2,14 @@
 // environment sets. Saves the graph's backing image to the file named by the
 // first argument and prints the layout and what presses on the graph read, in
 // logical pixels and graph units, so that tst_high_dpi can compare two scales.
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
+#include "app/window/choice_combo_box.h"
+#include "app/window/form1.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
-#include "shared/closed_intervals.h"
-#include "shared/form_fixture.h"
-#include "shared/point_printf.h"
-#include "shared/scripted_services.h"
+#include "driver/closed_intervals.h"
+#include "driver/form_fixture.h"
+#include "driver/point_printf.h"
+#include "driver/scripted_services.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,10 +3,10 @@
 // must never resume. Exits 0 when it ended as it should; a run that resumed
 // prints so and exits non-zero. With the argument "close" the window is closed
 // from the desktop instead, which must end the program the same way.
-#include "app/caption_button.h"
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
-#include "app/qt_runtime_services.h"
+#include "app/window/caption_button.h"
+#include "app/window/choice_combo_box.h"
+#include "app/window/form1.h"
+#include "app/desktop/qt_runtime_services.h"
 
 #include <QApplication>
 #include <QTimer>

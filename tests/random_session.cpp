@@ -1,10 +1,10 @@
 #include "random_session.h"
 
-#include "app/caption_button.h"
-#include "app/form1.h"
-#include "app/isotope_table.h"
+#include "app/window/caption_button.h"
+#include "app/window/form1.h"
+#include "app/runtime/isotope_table.h"
 #include "graph/plot_surface.h"
-#include "session_driver.h"
+#include "driver/session_driver.h"
 
 #include <array>
 #include <random>

@@ -3,12 +3,12 @@
 // what they show and described by what they are, the graph put into words as
 // a run draws on it, and what the pupil did and what came out said when it
 // happens.
-#include "app/panel.h"
-#include "app/spoken_announcements.h"
+#include "app/window/panel.h"
+#include "app/desktop/spoken_announcements.h"
 #include "graph/graph_description.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
-#include "shared/form_fixture.h"
+#include "driver/form_fixture.h"
 
 #include <QAccessible>
 #include <QGroupBox>

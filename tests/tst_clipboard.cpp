@@ -4,11 +4,11 @@
 // focus. ctest runs this program under the C locale, under a German desktop
 // (numbers with a decimal comma, the header in German) and at the zoom of a
 // 1920 x 1080 screen.
-#include "app/session_language.h"
-#include "shared/control_by_name.h"
-#include "shared/form_fixture.h"
-#include "shared/skip_unless_ci.h"
-#include "shared/whole_experiment.h"
+#include "app/desktop/session_language.h"
+#include "driver/control_by_name.h"
+#include "driver/form_fixture.h"
+#include "driver/skip_unless_ci.h"
+#include "driver/whole_experiment.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -2,11 +2,11 @@
 // light backgrounds stays black whatever the scheme, while the buttons, the
 // lists and the message boxes take the scheme's own colours; everything stays
 // readable under a light and under a dark scheme.
-#include "app/qt_runtime_services.h"
+#include "app/desktop/qt_runtime_services.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
-#include "shared/control_by_name.h"
-#include "shared/form_fixture.h"
+#include "driver/control_by_name.h"
+#include "driver/form_fixture.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 // leaves behind.
 #include "analysis/decay_fit_arithmetic.h"
 #include "graph/plot_surface.h"
-#include "shared/closed_intervals.h"
-#include "shared/form_fixture.h"
-#include "shared/image_probe.h"
+#include "driver/closed_intervals.h"
+#include "driver/form_fixture.h"
+#include "driver/image_probe.h"
 
 #include <QLabel>
 

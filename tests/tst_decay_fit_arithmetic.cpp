@@ -1,8 +1,8 @@
 // The decay fit's arithmetic, step by step, without a window.
 #include "analysis/decay_fit_arithmetic.h"
-#include "app/run_state.h"
+#include "app/runtime/run_state.h"
 #include "app/runtime/checked_arithmetic.h"
-#include "shared/closed_intervals.h"
+#include "driver/closed_intervals.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // and by QUIT, and the handlers that run nested inside its event pumping.
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
-#include "shared/form_fixture.h"
+#include "driver/form_fixture.h"
 
 #include <QLabel>
 

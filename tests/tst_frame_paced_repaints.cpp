@@ -3,11 +3,11 @@
 // and an offscreen window: the counter still shows each change within a
 // frame, nothing around it repaints, and when a run ends or a message box
 // opens the newest texts are painted at once.
-#include "app/caption_button.h"
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
-#include "app/frame_paced_repaints.h"
-#include "app/qt_runtime_services.h"
+#include "app/window/caption_button.h"
+#include "app/window/choice_combo_box.h"
+#include "app/window/form1.h"
+#include "app/desktop/frame_paced_repaints.h"
+#include "app/desktop/qt_runtime_services.h"
 
 #include <QLabel>
 #include <QMessageBox>

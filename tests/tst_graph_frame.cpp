@@ -3,7 +3,7 @@
 #include "graph/frame_arithmetic.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
-#include "shared/form_fixture.h"
+#include "driver/form_fixture.h"
 
 #include <QLabel>
 

@@ -4,7 +4,7 @@
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 #include "graph/readout_arithmetic.h"
-#include "shared/form_fixture.h"
+#include "driver/form_fixture.h"
 
 #include <QLabel>
 

@@ -2,8 +2,8 @@
 // counter emptied every 20 simulated seconds for three half-lives, FINISH and
 // FIT. Its mean over a few seeded runs lies near the nominal half-life; the
 // small biases of the run and the fit are well inside the margin.
-#include "app/isotope_table.h"
-#include "shared/whole_experiment.h"
+#include "app/runtime/isotope_table.h"
+#include "driver/whole_experiment.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // pixels in the same places, and a graph that follows its window to a screen
 // of another ratio without losing its drawing.
 #include "graph/plot_surface.h"
-#include "shared/image_probe.h"
+#include "driver/image_probe.h"
 
 #include <QFile>
 #include <QGuiApplication>

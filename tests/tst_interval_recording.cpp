@@ -2,8 +2,8 @@
 // scale and frame it sets, the point, its error bar and the report line.
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
-#include "shared/empty_counter_pacer.h"
-#include "shared/form_fixture.h"
+#include "driver/empty_counter_pacer.h"
+#include "driver/form_fixture.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // The face every caption, label and list of the window is drawn in, as
 // fontconfig resolves it: the layout is measured in Arial's metrics, which
 // Liberation Sans, the font the package depends on, has.
-#include "app/form1.h"
-#include "shared/scripted_services.h"
+#include "app/window/form1.h"
+#include "driver/scripted_services.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

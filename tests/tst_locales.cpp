@@ -5,7 +5,7 @@
 // The seconds, the counter, the report's lines and edit field, the half-life,
 // the readouts and the numbers of the graph's description must be those
 // shown under the C locale, with a decimal point.
-#include "shared/skip_unless_ci.h"
+#include "driver/skip_unless_ci.h"
 
 #include <QCoreApplication>
 #include <QProcess>

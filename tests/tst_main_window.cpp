@@ -1,11 +1,11 @@
 // The main window: its layout, start-up, the isotope choice and the buttons
 // that only set flags or end the program.
-#include "app/panel.h"
-#include "app/qt_runtime_services.h"
+#include "app/window/panel.h"
+#include "app/desktop/qt_runtime_services.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
-#include "shared/control_by_name.h"
-#include "shared/form_fixture.h"
+#include "driver/control_by_name.h"
+#include "driver/form_fixture.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "app/runtime/checked_arithmetic.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
-#include "shared/image_probe.h"
+#include "driver/image_probe.h"
 
 #include <QSignalSpy>
 #include <QTest>

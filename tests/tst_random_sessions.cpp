@@ -8,12 +8,12 @@
 // KORVELIX_SESSION_SHARD=i/n runs only every n-th of them, from the i-th on,
 // so that n processes share the work; KORVELIX_SESSION_SEED plays the one
 // session of that seed again.
-#include "app/form1.h"
-#include "app/isotope_table.h"
-#include "app/run_state.h"
+#include "app/window/form1.h"
+#include "app/runtime/isotope_table.h"
+#include "app/runtime/run_state.h"
 #include "random_session.h"
-#include "session_driver.h"
-#include "shared/empty_counter_pacer.h"
+#include "driver/session_driver.h"
+#include "driver/empty_counter_pacer.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "app/runtime/checked_arithmetic.h"
 #include "app/runtime/number_text.h"
 #include "app/runtime/random_source.h"
-#include "app/window_zoom.h"
-#include "shared/skip_unless_ci.h"
+#include "app/desktop/zoom_arithmetic.h"
+#include "driver/skip_unless_ci.h"
 
 #include <QTest>
 

@@ -5,14 +5,14 @@
 // started from inside it run and return, and leaves no wake-up set behind
 // it. On the scripted clock: what each wait asks for, and a clock that jumps
 // ends the wait.
-#include "app/caption_button.h"
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
-#include "app/precise_wake_up.h"
-#include "app/qt_runtime_services.h"
+#include "app/window/caption_button.h"
+#include "app/window/choice_combo_box.h"
+#include "app/window/form1.h"
+#include "app/desktop/precise_wake_up.h"
+#include "app/desktop/qt_runtime_services.h"
 #include "app/runtime/local_clock.h"
-#include "shared/form_fixture.h"
-#include "shared/observed_services.h"
+#include "driver/form_fixture.h"
+#include "driver/observed_services.h"
 
 #include <QTest>
 

@@ -3,10 +3,10 @@
 // control, the message boxes with their own button translated by Qt's
 // catalogue, English sessions byte for byte as the source, and no text that
 // escapes translation.
-#include "app/qt_runtime_services.h"
-#include "app/session_language.h"
+#include "app/desktop/qt_runtime_services.h"
+#include "app/desktop/session_language.h"
 #include "graph/graph_label.h"
-#include "shared/form_fixture.h"
+#include "driver/form_fixture.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The window on a desktop of two screens, a projector at the desktop's origin
 // and the primary screen, a laptop's, right of it: the window opens on the
 // screen the services report and covers that screen alone.
-#include "app/form1.h"
-#include "app/panel.h"
-#include "app/qt_runtime_services.h"
-#include "shared/scripted_services.h"
+#include "app/window/form1.h"
+#include "app/window/panel.h"
+#include "app/desktop/qt_runtime_services.h"
+#include "driver/scripted_services.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,7 +4,7 @@
 // screen, the panel fills the screen as on 1024 x 768, text is drawn at the
 // larger size, the graph's lines keep to whole device pixels, and the texts of
 // the experiment do not depend on the screen.
-#include "shared/image_probe.h"
+#include "driver/image_probe.h"
 
 #include <QFile>
 #include <QHash>

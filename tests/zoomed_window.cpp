@@ -8,16 +8,16 @@
 // reads, the graph's description, and the decimal point of the locale the
 // application object set. Beside it, what the screen shows after parts of the
 // window were repainted on their own.
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
-#include "app/panel.h"
-#include "app/screen_zoom.h"
-#include "app/session_language.h"
+#include "app/window/choice_combo_box.h"
+#include "app/window/form1.h"
+#include "app/window/panel.h"
+#include "app/desktop/screen_zoom.h"
+#include "app/desktop/session_language.h"
 #include "graph/frame_arithmetic.h"
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
-#include "shared/point_printf.h"
-#include "shared/whole_experiment.h"
+#include "driver/point_printf.h"
+#include "driver/whole_experiment.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,12 +1,12 @@
 // FIT: the fit of the decay curve, its drawing and the half-life result.
-#include "app/form1.h"
+#include "app/window/form1.h"
 
 #include "analysis/decay_fit_arithmetic.h"
-#include "app/accessible_descriptions.h"
-#include "app/caption_button.h"
+#include "app/window/accessible_descriptions.h"
+#include "app/window/caption_button.h"
 #include "app/runtime/checked_arithmetic.h"
 #include "app/runtime/runtime_services.h"
-#include "app/spoken_texts.h"
+#include "app/window/spoken_texts.h"
 #include "graph/plot_surface.h"
 
 #include <QLabel>

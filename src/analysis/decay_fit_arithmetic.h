@@ -10,7 +10,7 @@
 // meaningless half-life.
 #pragma once
 
-#include "app/run_state.h"
+#include "app/runtime/run_state.h"
 
 #include <cstdint>
 #include <string>

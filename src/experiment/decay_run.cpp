@@ -1,13 +1,13 @@
 // START: one counting experiment, from its prologue to the end of its loop.
-#include "app/form1.h"
+#include "app/window/form1.h"
 
-#include "app/accessible_descriptions.h"
-#include "app/caption_button.h"
-#include "app/choice_combo_box.h"
+#include "app/window/accessible_descriptions.h"
+#include "app/window/caption_button.h"
+#include "app/window/choice_combo_box.h"
 #include "app/runtime/checked_arithmetic.h"
 #include "app/runtime/number_text.h"
 #include "app/runtime/runtime_services.h"
-#include "app/spoken_texts.h"
+#include "app/window/spoken_texts.h"
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
 

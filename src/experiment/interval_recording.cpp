@@ -1,10 +1,10 @@
 // Closing a counting interval at a whole simulated second: one data point, its
 // error bar and a line of the report.
-#include "app/accessible_descriptions.h"
-#include "app/choice_combo_box.h"
-#include "app/form1.h"
+#include "app/window/accessible_descriptions.h"
+#include "app/window/choice_combo_box.h"
+#include "app/window/form1.h"
 #include "app/runtime/number_text.h"
-#include "app/spoken_texts.h"
+#include "app/window/spoken_texts.h"
 #include "experiment/decay_arithmetic.h"
 #include "graph/plot_surface.h"
 

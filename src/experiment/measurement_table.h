@@ -2,7 +2,7 @@
 // and cells of a table for a spreadsheet: the table Ctrl+C copies.
 #pragma once
 
-#include "app/run_state.h"
+#include "app/runtime/run_state.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 // graphDescription: what the graph shows, put into words for a screen reader.
 #pragma once
 
-#include "app/run_state.h"
+#include "app/runtime/run_state.h"
 
 #include <string>
 

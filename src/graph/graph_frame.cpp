@@ -1,5 +1,5 @@
 // DrawAxes: the frame of the graph for the scale of the run's first interval.
-#include "app/form1.h"
+#include "app/window/form1.h"
 
 #include "app/runtime/checked_arithmetic.h"
 #include "app/runtime/number_text.h"

@@ -1,5 +1,5 @@
 // The readout under the mouse: armed by the crosshair that a fit leaves.
-#include "app/form1.h"
+#include "app/window/form1.h"
 
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"

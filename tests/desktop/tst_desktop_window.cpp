@@ -4,8 +4,8 @@
 // program through the compositor. The window must cover the whole screen with
 // no title bar and the shell's panel hidden, the lists must drop down beside
 // their boxes, and an experiment must run to its fit and readout.
-#include "shared/image_probe.h"
-#include "shared/skip_unless_ci.h"
+#include "driver/image_probe.h"
+#include "driver/skip_unless_ci.h"
 #include "weston_desktop.h"
 
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "checked_arithmetic.h"
+#include "app/runtime/checked_arithmetic.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,104 @@
+#include "app/desktop/qt_runtime_services.h"
+
+#include "app/desktop/clipboard_hand_over.h"
+
+#include "app/runtime/local_clock.h"
+#include "app/runtime/wait_deadline.h"
+#include "app/desktop/spoken_announcements.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+void QtRuntimeServices::PumpEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtRuntimeServices::waitForEvents(float reading, float mostSeconds)
+{
+    // The tick's draws are done and the program is awake: the moment to paint
+    // what has waited a frame, rather than wake up for it during the wait.
+    m_repaints.paintThoseDue();
+    const double seconds = secondsToWait(
+        reading, mostSeconds, secondsSinceLocalMidnight(std::chrono::system_clock::now()));
+
+    // One wake-up, for the wait that blocks now. A run started by an event of
+    // this wait waits in here too, and each of its waits sets the wake-up for
+    // itself, so this wait's can never end one of those early; when the
+    // nested run returns, the event that started it has been handled and
+    // this call returns, and the tick's loop waits anew for what is left.
+    m_wakeUp.setDeadline(PreciseWakeUp::Clock::now()
+        + std::chrono::duration_cast<PreciseWakeUp::Clock::duration>(
+            std::chrono::duration<double>(seconds)));
+    // Qt returns from a wait once it has handled anything, most often just
+    // the repaint request that the tick's change of the counter posted;
+    // waiting on with the same wake-up spares setting it anew. The wake-up
+    // unsets itself when it comes, and a nested run's waits leave it unset.
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    while (m_wakeUp.deadline());
+}
+
+float QtRuntimeServices::ClockSeconds()
+{
+    return static_cast<float>(secondsSinceLocalMidnight(std::chrono::system_clock::now()));
+}
+
+void QtRuntimeServices::SeedRandom()
+{
+    // The finest clock there is, so that two runs started within one tick of
+    // the seconds clock still draw different sequences.
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    m_generator.reseed(static_cast<std::uint64_t>(now));
+}
+
+float QtRuntimeServices::RandomUniform()
+{
+    return m_generator.nextUniform();
+}
+
+void QtRuntimeServices::ShowMessage(const std::string& text, MessageStyle style)
+{
+    // The box waits for the user, who reads the window's newest state beside it.
+    showPendingRepaints();
+    QMessageBox box(style == MessageStyle::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+        QStringLiteral("KORVELIX"), QString::fromStdString(text), QMessageBox::Ok,
+        QApplication::activeWindow());
+    box.exec();
+}
+
+void QtRuntimeServices::Announce(const std::string& message)
+{
+    announce(QString::fromStdString(message));
+}
+
+void QtRuntimeServices::EndProgram()
+{
+    // Ends at once, also from a handler nested inside a running decay loop:
+    // unwinding through the suspended handlers would let them run on.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    // Qt would hand the clipboard to the desktop's clipboard manager as the
+    // application object goes, which _Exit skips; it is done here instead.
+    handTheClipboardToItsManager();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+ScreenSize QtRuntimeServices::screenPixels()
+{
+    // The primary screen, which need not be the one at the desktop's origin.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.width(), screen.height(), screen.x(), screen.y()};
+}
+
+void QtRuntimeServices::showPendingRepaints()
+{
+    m_repaints.paintPendingNow();
+}

@@ -7,10 +7,8 @@
 # their X servers (from /proc/PID/stat), each program's peak memory (VmHWM),
 # the share of the machine that stayed idle and, where the kernel runs one,
 # what its page-out monitor took. With one program these are the figures of
-# a single run on a student's X display.
-#   bench/run-class.sh [-n PROGRAMS] [-s WIDTHxHEIGHT] [-t SECONDS] [-p PROGRAM] [BUILD_DIR]
-# Defaults: 1 program, 1024x768, 60 seconds, BUILD_DIR/korvelix, BUILD_DIR build
-# (relative to the top of the tree). Needs Xvfb and xdotool.
+# a single run on a student's X display. Needs Xvfb and xdotool; usage()
+# below gives the options.
 #
 # The programs' clock is put at 06:49 of its day with TZ, half way between
 # 04:33 and 09:06, where a float step of the clock is 1.95 ms and a tick
@@ -20,6 +18,14 @@
 # Figures, not tests: nothing here fails on a slow machine.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
+
+usage() {
+    cat >&2 <<'EOF'
+usage: bench/run-class.sh [-n PROGRAMS] [-s WIDTHxHEIGHT] [-t SECONDS] [-p PROGRAM] [BUILD_DIR]
+Defaults: 1 program, 1024x768, 60 seconds, BUILD_DIR/korvelix, BUILD_DIR build
+(relative to the top of the tree).
+EOF
+}
 
 programs=1
 size=1024x768
@@ -31,7 +37,7 @@ while getopts n:s:t:p: option; do
         s) size=$OPTARG ;;
         t) seconds=$OPTARG ;;
         p) program=$OPTARG ;;
-        *) sed -n '11,13p' "$0" >&2; exit 2 ;;
+        *) usage; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))

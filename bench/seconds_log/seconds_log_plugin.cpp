@@ -5,6 +5,8 @@
 // label and nothing else, from an event filter that Qt calls for each event
 // the program handles anyway (a tick handles at least its wake-up), so it
 // adds no wake-up of its own.
+#include "experiment/decay_arithmetic.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QGenericPlugin>
@@ -22,15 +24,15 @@ namespace {
 // The label shows the floor of the run's simulated time, a 32-bit float that
 // adds 0.05 at each tick and so drifts: it shows 1, 1, 2, 3, 5, 6 after the
 // first six seconds. A text is turned back into the count of whole seconds
-// it first appears at, by adding up the ticks as the run does.
+// it first appears at, by adding up the ticks with the run's own arithmetic.
 class WholeSeconds {
 public:
     // The first whole second at which the label shows `shown`; 0 if it never does.
     std::int64_t firstShowing(std::int64_t shown)
     {
         while (m_floors.empty() || m_floors.back() < shown) {
-            for (int tick = 0; tick < 20; ++tick)
-                m_simTime = static_cast<float>(static_cast<double>(m_simTime) + 0.05f);
+            for (int tick = 0; tick < m_run.TicksPerSecond; ++tick)
+                m_simTime = advanceSimTime(m_simTime, m_run.TickLength);
             m_floors.push_back(static_cast<std::int64_t>(std::floor(m_simTime)));
         }
         for (std::size_t second = 0; second < m_floors.size(); ++second)
@@ -40,6 +42,8 @@ public:
     }
 
 private:
+    // Its tick length does not depend on the isotope.
+    const DecayRunLocals m_run = startDecayRun(1);
     float m_simTime = 0;
     std::vector<std::int64_t> m_floors; // shown after each whole second
 };

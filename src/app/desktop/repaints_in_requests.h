@@ -6,9 +6,9 @@
 // counter is painted up to sixty times a second during a run, so that was a
 // round trip a frame, paid by the program and its X server, and on a class's
 // server by every pupil's pair. Sent inside its request, a label's few
-// kilobytes cost far less; a whole window takes longer to send that way (on
-// the development machine 16 ms at 1024 x 768 against under 1, and 44 ms at
-// 1920 x 1080), which the program pays at start and when it is uncovered.
+// kilobytes cost far less; a whole window takes longer to send that way,
+// which the program pays only at start and when it is uncovered
+// (bench/README.md has the figures).
 // Sets Qt's own switch for this unless the user has set it; to be called
 // before the application object is made, and ignored on other platforms.
 void sendRepaintsInTheirRequests();

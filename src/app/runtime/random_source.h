@@ -1,9 +1,9 @@
 // The random source of the run's draws: xoshiro256+, seeded through
 // SplitMix64. A run draws once per nucleus and tick, close to a million
-// times a second; a Mersenne Twister took 7 ns a draw on the development
-// machine where this takes 1.4, which is half a per cent of a core for every
-// program running. The generator's upper bits, the ones a draw
-// uses, pass the usual test batteries; only its lowest few bits are weak.
+// times a second, so the draw's own cost shows in every program running: this
+// one costs a fraction of a Mersenne Twister's (bench/README.md has the
+// figures). The generator's upper bits, the ones a draw uses, pass the usual
+// test batteries; only its lowest few bits are weak.
 #pragma once
 
 #include "app/runtime/uniform_draw.h"

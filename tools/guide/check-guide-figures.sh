@@ -6,12 +6,12 @@
 #   example  the seeded class of the lesson, one seeded row of the tables and
 #            the seconds display: a few seconds of work
 #   tables   every table of "What to expect" (1000 experiments an isotope for
-#            the class plan, 200 for the others) and the README's table: about
+#            the class plan, 200 for the others) and bench/README.md's: about
 #            twenty minutes of processor time
 set -euo pipefail
 source_dir=$1 build=$2 mode=$3
 guide="$source_dir/docs/teachers-guide.md"
-readme="$source_dir/README.md"
+accuracy="$source_dir/bench/README.md"
 export QT_QPA_PLATFORM=offscreen
 failures=0
 
@@ -92,10 +92,10 @@ example)
 tables)
     class_plan="$(runGuideCommand 'run-statistics.sh build 20x3')"
     other_plans="$(runGuideCommand 'RUNS=200')"
-    # The README quotes the class plan's table as the program prints it.
+    # The benchmarks' notes quote the class plan's table as the program prints it.
     while read -r line; do
         [[ $line =~ ^(isotope|counter) ]] || [ -z "$line" ] && continue
-        quoted "$line" "$readme"
+        quoted "$line" "$accuracy"
     done <<<"$class_plan"
     if ! diff <(tableRows <<<"$class_plan"$'\n'"$other_plans") <(guideTableRows); then
         fail "the guide's tables (right) are not what the commands print (left)"

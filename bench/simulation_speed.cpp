@@ -79,6 +79,7 @@ void measureSpeedAndCost(Ba137Window& bench)
     const double startOfDay = timeOfDay();
     const long waitsBefore = bench.services.waits;
     const long wakeUpsBefore = bench.services.wakeUp().wakeUps();
+    const long repaintWakeUpsBefore = bench.services.repaints().wakeUps();
     const double cpuBefore = processCpuSeconds();
     const Clock::time_point began = Clock::now();
     runFor(bench, RunSeconds);
@@ -124,6 +125,10 @@ void measureSpeedAndCost(Ba137Window& bench)
         static_cast<double>(bench.services.wakeUp().wakeUps() - wakeUpsBefore)
             / static_cast<double>(tickBegins.size()),
         "");
+    // The ticks' waits paint what is due; the repaint pacing's own wake-ups
+    // come only where a paint fell between two waits.
+    printFigure("wake-ups for repaints alone, per second",
+        static_cast<double>(bench.services.repaints().wakeUps() - repaintWakeUpsBefore) / wall, "/s");
 }
 
 // Events posted at uneven moments from another thread, each while a tick

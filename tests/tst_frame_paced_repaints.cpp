@@ -191,14 +191,11 @@ void tst_FramePacedRepaints::counterPaintedOnceAFrameAndAloneWhileItChangesEvery
     int layoutRequests = 0;
     long wakeUpsBefore = 0;
     long wakeUps = 0;
-    // A tick waits out at least 10 ms of the clock. A held request waits for
-    // the wait that starts two ticks after it came, at most a frame after it:
-    // a tick that a busy machine holds up by more than the frame's slack over
-    // its 10 ms (less the little the tick takes between setting the counter
-    // and its wait) misses that wait and leaves the paint to the program's own
-    // wake-up. Only the wake-ups between ticks that came on time, with most of
-    // that slack to spare, are the pacing's own.
-    const Clock::duration heldUp = 10ms + 1ms;
+    // A tick waits out at least 10 ms of the clock; one that a busy machine
+    // holds up for a quarter of a frame more may miss the paint that was due,
+    // and leave it to the program's own wake-up. Only the wake-ups between
+    // ticks that came on time are the pacing's own.
+    const Clock::duration heldUp = 10ms + frame / 4;
     long wakeUpsBetweenTimelyTicks = 0;
     long wakeUpsAtLastTick = 0;
     Clock::time_point lastTick;

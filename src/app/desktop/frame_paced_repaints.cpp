@@ -120,6 +120,12 @@ void FramePacedRepaints::paint(PacedWindow& paced)
     m_painting = false;
 }
 
+void FramePacedRepaints::startWait(Clock::time_point waitEnds)
+{
+    m_waitEnds = waitEnds;
+    paintThoseDue();
+}
+
 void FramePacedRepaints::paintThoseDue()
 {
     const Clock::time_point now = Clock::now();
@@ -127,9 +133,6 @@ void FramePacedRepaints::paintThoseDue()
     for (const PacedWindow& paced : m_windows)
         if (paced.held && paced.window && nextFrame(paced) <= now)
             due.push_back(paced.window);
-    // Called at each wait of a run: with nothing due, the wake-up set stands.
-    if (due.empty() && m_wakeUp.deadline())
-        return;
     for (const QPointer<QWidget>& window : due)
         if (window)
             paint(pacedWindow(window));
@@ -140,12 +143,27 @@ void FramePacedRepaints::wakeUpForNextHeld()
 {
     // As late as a held request may wait: a frame after it came. A run's
     // ticks are shorter than a frame, and the wait of each paints what is
-    // due, so during a run this wake-up never comes; a wake-up of its own at
+    // due, so during a run this wake-up seldom comes; a wake-up of its own at
     // the frame's end would have woken the program twice as often.
     std::optional<Clock::time_point> latest;
-    for (const PacedWindow& paced : m_windows)
-        if (paced.held && paced.window)
-            latest = std::min(latest.value_or(Clock::time_point::max()),
-                paced.heldSince + frameOf(paced));
-    m_wakeUp.setDeadline(latest);
+    for (const PacedWindow& paced : m_windows) {
+        if (!paced.held || !paced.window)
+            continue;
+        const Clock::duration frame = frameOf(paced);
+        Clock::time_point moment = paced.heldSince + frame;
+        // Once a paint has come between two waits (a wake-up of this kind on
+        // a busy machine), its next frame ends during a wait, and so on at
+        // every paint after it: the waits, which come at the ticks' pace,
+        // would not take the paints back by themselves. A request whose
+        // moment falls in the run's current wait waits for the wait that
+        // follows, at most a frame later; should that not come (a menu's own
+        // event loop), it is painted another frame after.
+        if (moment <= m_waitEnds && m_waitEnds - moment <= frame)
+            moment = m_waitEnds + frame;
+        latest = std::min(latest.value_or(Clock::time_point::max()), moment);
+    }
+    // Each wait of a run asks again; setting the same wake-up anew would cost
+    // a system call a tick for nothing.
+    if (latest != m_wakeUp.deadline())
+        m_wakeUp.setDeadline(latest);
 }

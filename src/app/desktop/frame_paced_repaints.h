@@ -4,7 +4,9 @@
 // comes within a frame of the window's last paint, and paints the changes
 // between together at the first chance a frame after that paint: the run's
 // next wait for its tick, which is awake anyway, or, should none come within
-// a frame of the request, a wake-up of its own. Exposes and resizes paint as
+// a frame of the request, a wake-up of its own. A request that would wake the
+// program during a wait of the run instead waits for the wait that follows
+// it, so that the paints stay with the ticks. Exposes and resizes paint as
 // they always do.
 #pragma once
 
@@ -35,6 +37,9 @@ public:
     // Paints at once every window that has something left to paint, held
     // back or not yet come to.
     void paintPendingNow();
+    // At the start of a wait of the run that ends at `waitEnds`: paints the
+    // held-back windows whose last paint is a frame ago or more.
+    void startWait(Clock::time_point waitEnds);
     // Paints the held-back windows whose last paint is a frame ago or more.
     void paintThoseDue();
     // How often it has woken the event loop for a held-back window.
@@ -66,5 +71,6 @@ private:
 
     std::vector<PacedWindow> m_windows;
     PreciseWakeUp m_wakeUp;
+    Clock::time_point m_waitEnds; // of the run's latest wait
     bool m_painting = false; // an update request of our own is on its way
 };

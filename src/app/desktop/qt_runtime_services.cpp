@@ -22,20 +22,21 @@ void QtRuntimeServices::PumpEvents()
 
 void QtRuntimeServices::waitForEvents(float reading, float mostSeconds)
 {
-    // The tick's draws are done and the program is awake: the moment to paint
-    // what has waited a frame, rather than wake up for it during the wait.
-    m_repaints.paintThoseDue();
     const double seconds = secondsToWait(
         reading, mostSeconds, secondsSinceLocalMidnight(std::chrono::system_clock::now()));
+    const PreciseWakeUp::Clock::time_point waitEnds = PreciseWakeUp::Clock::now()
+        + std::chrono::duration_cast<PreciseWakeUp::Clock::duration>(
+            std::chrono::duration<double>(seconds));
+    // The tick's draws are done and the program is awake: the moment to paint
+    // what has waited a frame, rather than wake up for it during the wait.
+    m_repaints.startWait(waitEnds);
 
     // One wake-up, for the wait that blocks now. A run started by an event of
     // this wait waits in here too, and each of its waits sets the wake-up for
     // itself, so this wait's can never end one of those early; when the
     // nested run returns, the event that started it has been handled and
     // this call returns, and the tick's loop waits anew for what is left.
-    m_wakeUp.setDeadline(PreciseWakeUp::Clock::now()
-        + std::chrono::duration_cast<PreciseWakeUp::Clock::duration>(
-            std::chrono::duration<double>(seconds)));
+    m_wakeUp.setDeadline(waitEnds);
     // Qt returns from a wait once it has handled anything, most often just
     // the repaint request that the tick's change of the counter posted;
     // waiting on with the same wake-up spares setting it anew. The wake-up

@@ -22,6 +22,9 @@ WAIT_SECONDS = 30
 HALF_LIFE = "half-life in seconds, plus or minus its uncertainty"
 # The program's own form: one decimal, a point in the C locale, no grouping.
 HALF_LIFE_FORM = r"-?\d+\.\d \+- \d+\.\d"
+# The result's label has no text interface on AT-SPI; its name says what it
+# shows, the "+-" in words, as a screen reader speaks it.
+SHOWN_IN_NAME = re.compile(r"half-life in seconds: (.+)")
 
 
 def key(name):
@@ -77,8 +80,11 @@ def main():
             press(app, "EMPTY COUNTER", tabs=0)
         press(app, "FINISH", tabs=3)
         press(app, "FIT", tabs=1)
-        shown = wait_for("the half-life", lambda: next(
-            (n.name for n in walk(app) if n.description == HALF_LIFE and n.name), None))
+        named = wait_for("the half-life", lambda: next(
+            (match.group(1) for match in (SHOWN_IN_NAME.fullmatch(n.name or "")
+                                          for n in walk(app) if n.description == HALF_LIFE)
+             if match), None))
+        shown = named.replace(" plus or minus ", " +- ")
         if not re.fullmatch(HALF_LIFE_FORM, shown):
             raise SystemExit('the half-life "%s" is not of the form %s' % (shown, HALF_LIFE_FORM))
         print('the half-life read over AT-SPI: "%s" s' % shown)

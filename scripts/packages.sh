@@ -1,7 +1,7 @@
 # The Debian packages the program is built with, and those its tests also need.
 BUILD_PACKAGES=(
     g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-    libxcb1-dev pkg-config                       # the clipboard's hand-over to a clipboard manager at QUIT
+    libxcb1-dev pkgconf                          # the clipboard's hand-over to a clipboard manager at QUIT
     qt6-tools-dev qt6-l10n-tools                 # the window's translations: Qt6LinguistTools, lrelease
     cmark-gfm                                    # docs/: the teacher's guide and worksheet as HTML
 )

@@ -26,6 +26,13 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|\[|$)", re.MULTILINE)
 # order, in what it speaks after that key. A number of the program's form has
 # a decimal point in every language.
 HALF_LIFE = r"-?\d+\.\d"
+# Orca keeps what it generated for an object (its description, its text) and
+# forgets it only every two seconds. A step that comes back to an object whose
+# words changed since Orca last read them waits that out first, as any pupil
+# does who listens: without a speech server Orca here "speaks" at once, and
+# the next key would come sooner than anyone could hear the last words.
+ORCA_FORGETS_AFTER_SECONDS = 2.5
+BACK = "back to an object whose words changed"
 # Orca's words for a role change between its versions: Debian 12's Orca 43
 # says "push button", Debian 13's Orca 48 "button".
 BUTTON = r"(push )?button"
@@ -44,17 +51,17 @@ STEPS = {
         (["space"], [r"interval closed at \d+ s: \d+ counts"]),
         (["F2"], [r"\d+ s, \d+ counts"]),
         (["Tab"], ["QUIT " + BUTTON]),
-        (["Tab"], ["decay graph chart", r"3 points of count rate against time"]),
+        (["Tab"], ["decay graph chart", r"3 points of count rate against time"], BACK),
         (["Tab"], ["FINISH " + BUTTON]),
         (["space"], ["^space", "run finished: 3 intervals"]),
         (["Tab"], ["FIT " + BUTTON]),
         (["space"], ["half-life %s plus or minus %s seconds" % (HALF_LIFE, HALF_LIFE)]),
-        (["Tab"], ["time in seconds, counts", r"\d+ +\d+"]),
+        (["Tab"], ["time in seconds, counts", r"\d+ +\d+"], BACK),
         (["Up"], [r"\d+ s, \d+ counts"]),
         (["Shift+Tab"], ["FIT " + BUTTON]),
         (["Shift+Tab"], ["decay graph chart", "fitted curve: rate equals %s times e to the "
                          "power of %s times t; half-life %s plus or minus %s seconds"
-                         % (HALF_LIFE, r"-?\d+\.\d{4}", HALF_LIFE, HALF_LIFE)]),
+                         % (HALF_LIFE, r"-?\d+\.\d{4}", HALF_LIFE, HALF_LIFE)], BACK),
         (["shift+F10"], ["Copy data"]),
         (["Down"], ["Copy graph as picture"]),
         (["Escape"], ["decay graph chart"]),
@@ -73,17 +80,17 @@ STEPS = {
         (["space"], [r"Intervall bei \d+ s geschlossen: \d+ Impulse"]),
         (["F2"], [r"\d+ s, \d+ Impulse"]),
         (["Tab"], ["BEENDEN " + KNOPF]),
-        (["Tab"], ["Zerfallsdiagramm Diagramm", r"3 Messpunkte der Zählrate über der Zeit"]),
+        (["Tab"], ["Zerfallsdiagramm Diagramm", r"3 Messpunkte der Zählrate über der Zeit"], BACK),
         (["Tab"], ["STOPP " + KNOPF]),
         (["space"], ["^Leerzeichen", "Messung beendet: 3 Intervalle"]),
         (["Tab"], ["FIT " + KNOPF]),
         (["space"], ["Halbwertszeit %s plus minus %s Sekunden" % (HALF_LIFE, HALF_LIFE)]),
-        (["Tab"], ["Zeit in Sekunden, Impulse", r"\d+ +\d+"]),
+        (["Tab"], ["Zeit in Sekunden, Impulse", r"\d+ +\d+"], BACK),
         (["Up"], [r"\d+ s, \d+ Impulse"]),
         (["Shift+Tab"], ["FIT " + KNOPF]),
         (["Shift+Tab"], ["Zerfallsdiagramm Diagramm", "Ausgleichskurve: Zählrate gleich %s mal e "
                          "hoch %s mal t; Halbwertszeit %s plus minus %s Sekunden"
-                         % (HALF_LIFE, r"-?\d+\.\d{4}", HALF_LIFE, HALF_LIFE)]),
+                         % (HALF_LIFE, r"-?\d+\.\d{4}", HALF_LIFE, HALF_LIFE)], BACK),
         (["shift+F10"], ["Daten kopieren"]),
         (["Down"], ["Diagramm als Bild kopieren"]),
         (["Escape"], ["Zerfallsdiagramm Diagramm"]),
@@ -185,7 +192,9 @@ def main():
         if not focus_window(program.pid):
             print("the program's window never appeared")
             return 1
-        for keys, patterns in steps:
+        for keys, patterns, *back in steps:
+            if back:
+                time.sleep(ORCA_FORGETS_AFTER_SECONDS)
             for key in keys:
                 subprocess.run(["xdotool", "key", key], check=True)
             heard, missing = wait_for(log, patterns, time.monotonic() + WAIT_SECONDS)

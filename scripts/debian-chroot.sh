@@ -5,6 +5,7 @@
 #   root=$(chrootOpen SUITE)   a fresh copy, with /proc, /sys and /dev bound in
 #   chrootRun ROOT COMMAND…    COMMAND in it, with a bare environment
 #   chrootClose ROOT           ends what still runs in it and removes it
+#   waitForTurn WHAT           under .ci/run, waits until this machine's ./test has ended
 
 chroot_cache=${KORVELIX_CI_CACHE:-/var/cache/korvelix-ci}
 chroot_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -71,4 +72,16 @@ chrootClose() {
     else
         rm -rf "$work"
     fi
+}
+
+# .ci/run starts the scripts that work in Debian systems while this machine's
+# ./test runs, so that they fetch and install meanwhile; each waits here, with
+# its systems ready, until the file KORVELIX_CI_TURN appears, and then builds
+# with the machine to itself.
+waitForTurn() {
+    [ -n "${KORVELIX_CI_TURN:-}" ] || return 0
+    local since=$SECONDS
+    echo "$1: ready; waiting for its turn"
+    while [ ! -e "$KORVELIX_CI_TURN" ]; do sleep 1; done
+    echo "$1: waited $((SECONDS - since)) s for its turn"
 }

@@ -21,10 +21,18 @@ fi
 
 source "$(dirname "$0")/debian-chroot.sh"
 root=
-trap '[ -z "$root" ] || chrootClose "$root"' EXIT
+closeMachine() {
+    [ -n "$root" ] || return 0
+    umount -R "$root" 2>/dev/null
+    chrootClose "$root"
+}
+trap closeMachine EXIT
 trap 'exit 130' INT TERM
 
 root=$(chrootOpen bookworm)
+# A machine's root is a mount point, as the CI scripts' own mount namespaces
+# need: the copy is bound onto itself, with what chrootOpen bound into it.
+mount --rbind "$root" "$root"
 echo "New machine: cloning $tree ($(git -C "$tree" rev-parse --short HEAD))"
 git clone -q --no-local "$tree" "$root/root/korvelix"
 echo "New machine: .ci/run"

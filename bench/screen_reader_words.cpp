@@ -20,10 +20,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 

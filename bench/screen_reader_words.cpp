@@ -67,14 +67,16 @@ int main(int argc, char* argv[])
     Form1& form = experiment.form();
     auto& said = experiment.services().announcements;
     said.clear();
-    std::size_t f2Answer = 0; // the message F2 brought, counted from 1
+    std::size_t f2Answer = 0; // the message F2 brought, counted from 1; 0 for none
     experiment.onTick = [&](long ticksDone) {
         if (ticksDone != f2Second * EmptyCounterPacer::TicksPerSecond)
             return;
         // As the pupil presses it: the window's key filter sees it first.
+        const std::size_t before = said.size();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
         QCoreApplication::sendEvent(&form, &press);
-        f2Answer = said.size();
+        if (said.size() > before)
+            f2Answer = said.size();
     };
     experiment.run(row, seed, every, halfLives);
 

@@ -27,8 +27,9 @@ if [ -z "${KORVELIX_CI_NAMESPACE:-}" ]; then
 fi
 
 source "$(dirname "$0")/debian-chroot.sh"
-# ip brings up the loopback of the build's network namespace.
-bash "$(dirname "$0")/ensure-packages.sh" iproute2
+# ip brings up the loopback of the build's network namespace; xz packs the
+# release tarball.
+bash "$(dirname "$0")/ensure-packages.sh" iproute2 xz-utils
 
 started=$(date +%s)
 elapsed() { local s=$(($(date +%s) - started)); printf '%dm%02ds' $((s / 60)) $((s % 60)); }

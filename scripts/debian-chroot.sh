@@ -55,11 +55,14 @@ chrootClose() {
     local root=$1 work=${1%/root} suite link pid target
     [ -d "$work" ] || return 0
     suite=$(cat "$work/suite")
-    # Whatever ran inside and is still running (a bus, a display server) goes first.
+    # Whatever ran inside and is still running (a bus, a display server, a
+    # system of its own made inside) goes first.
     for link in /proc/[0-9]*/root; do
         pid=${link#/proc/}
         pid=${pid%/root}
-        [ "$(readlink "$link" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null
+        case $(readlink "$link" 2>/dev/null) in
+        "$root" | "$root"/*) kill -KILL "$pid" 2>/dev/null ;;
+        esac
     done
     find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' \
         -exec cp -l -n -t "$chroot_cache/$suite-debs" {} + 2>/dev/null

@@ -636,7 +636,8 @@ void tst_DesktopWindow::nestedDesktopHandsCopiesToAnotherClient()
     QVERIFY(waitUntilEnabled(*desktop, Fit));
 
     // Ctrl+C, with the focus on FINISH: the other client reads the table,
-    // its header row and a row for each interval.
+    // its header row, a row for each interval, and the isotope below a blank
+    // row.
     desktop->key(QStringLiteral("ctrl+c"));
     const QByteArray table = readOnTheDesktop(*desktop, QStringLiteral("text/plain"));
     const QList<QByteArray> lines = table.split('\n');
@@ -644,8 +645,9 @@ void tst_DesktopWindow::nestedDesktopHandsCopiesToAnotherClient()
             == "t [s]\tcounts\tinterval length [s]\tinterval middle [s]\tcount rate "
                "[counts/s]\trate error [counts/s]",
         table.constData());
-    QVERIFY2(lines.size() == 4 && lines.value(1).count('\t') == 5
-            && lines.value(2).count('\t') == 5 && lines.value(3).isEmpty(),
+    QVERIFY2(lines.size() == 7 && lines.value(1).count('\t') == 5
+            && lines.value(2).count('\t') == 5 && lines.value(3).isEmpty()
+            && lines.value(4) == "isotope" && lines.value(5) == "Ba137" && lines.value(6).isEmpty(),
         table.constData());
 
     // The reader's window took the keyboard; a click on the form gives it

@@ -3,7 +3,9 @@
 // program writes no file; the clipboard is its one way out.
 #include "app/window/form1.h"
 
+#include "app/runtime/isotope_table.h"
 #include "app/runtime/number_text.h"
+#include "experiment/measurement_table.h"
 #include "graph/plot_surface.h"
 
 #include <QApplication>
@@ -52,6 +54,7 @@ void Form1::copyData()
     const TableWords words{{word(tr("t [s]")), word(tr("counts")), word(tr("interval length [s]")),
                                word(tr("interval middle [s]")), word(tr("count rate [counts/s]")),
                                word(tr("rate error [counts/s]"))},
+        word(tr("isotope")),
         {word(tr("half-life [s]")), word(tr("uncertainty [s]")), word(tr("A [counts/s]")),
             word(tr("B [1/s]"))}};
     // The desktop's decimal sign, unlike the window's own point: a
@@ -66,10 +69,10 @@ void Form1::copyData()
             text.replace(point, 1, decimalSign);
         return text;
     };
-    // The fit goes with the result on show: a new run or isotope clears both.
-    const std::optional<ShownFit> fit
-        = Label5->text().isEmpty() ? std::nullopt : std::optional<ShownFit>(m_shownFit);
-    const std::vector<TableRow> rows = measurementTable(State, fit, words, write);
+    const std::string_view isotope
+        = m_runIsotope ? IsotopeTable[*m_runIsotope].listText : std::string_view();
+    const std::vector<TableRow> rows = measurementTable(
+        closedIntervals(State, State.IntervalCount), isotope, m_shownFit, words, write);
     auto* data = new QMimeData;
     data->setText(tabSeparated(rows));
     data->setHtml(htmlTable(rows));

@@ -3,13 +3,15 @@
 // subsystem's folder defines the handlers that belong to it.
 #pragma once
 
+#include "analysis/fit_result.h"
 #include "app/runtime/run_state.h"
-#include "experiment/measurement_table.h"
 
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class CaptionButton;
 class ChoiceComboBox;
@@ -82,6 +84,9 @@ public:
     // The menu of both copies that the Menu key and Shift+F10 open.
     QMenu* copyMenu() const { return m_copyMenu; }
 
+    // The fit Label5 shows, none while it shows none.
+    const std::optional<FitResult>& shownFit() const { return m_shownFit; }
+
     // How many decay runs may be going on at once, one nested inside another.
     static constexpr int MostRunsAtOnce = 3;
     int runsGoingOn() const { return m_runsGoingOn; }
@@ -110,6 +115,9 @@ private:
     void openCopyMenu();
     // Says what the pupil did or what came out to the screen reader.
     void say(const QString& words);
+    // Shows a fit's result in Label5, or clears it, and keeps it for the copy
+    // and the graph's description.
+    void showFit(const std::optional<FitResult>& fit);
 
     // Holds the tick that began at TickStart to at least `seconds` of the
     // clock, handling events while it waits.
@@ -127,6 +135,10 @@ private:
     RuntimeServices& m_services;
     int m_runsGoingOn = 0;
     QMenu* m_copyMenu = nullptr;
-    // The fit Label5 shows; copied only while it shows one.
-    ShownFit m_shownFit{};
+    std::optional<FitResult> m_shownFit;
+    // Rows of IsotopeTable: the one chosen last, and the one START took for
+    // the run whose intervals the arrays hold, which a choice during that run
+    // does not change.
+    std::optional<std::size_t> m_chosenIsotope;
+    std::optional<std::size_t> m_runIsotope;
 };

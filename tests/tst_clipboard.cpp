@@ -313,7 +313,7 @@ void tst_Clipboard::menuOpensOncePerKeyPress()
     QFETCH(int, menus);
     fixture.open();
     Form1& form = *fixture.form;
-    QSignalSpy shown(form.copyMenu(), &QMenu::aboutToShow);
+    QSignalSpy shown(form.windowMenu(), &QMenu::aboutToShow);
     const QList<QWidget*> controls{form.Combo1, form.Command4, form.Picture1, form.Combo2};
     for (QWidget* control : controls) {
         control->setFocus();
@@ -342,17 +342,17 @@ void tst_Clipboard::menuOpensOncePerKeyPress()
             QTest::mouseRelease(form.Picture1, Qt::RightButton, {}, at);
         }
         if (menus > 0)
-            QTRY_VERIFY2(form.copyMenu()->isVisible(), "the copy menu never opened");
+            QTRY_VERIFY2(form.windowMenu()->isVisible(), "the copy menu never opened");
         QCOMPARE(shown.size() - before, menus);
-        form.copyMenu()->hide();
-        QTRY_VERIFY(!form.copyMenu()->isVisible());
+        form.windowMenu()->hide();
+        QTRY_VERIFY(!form.windowMenu()->isVisible());
     }
 }
 
 void tst_Clipboard::menuEntriesCopyAsTheKeysDo()
 {
     Form1& form = fittedExperiment();
-    const QList<QAction*> entries = form.copyMenu()->actions();
+    const QList<QAction*> entries = form.windowMenu()->actions();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0]->text(), translated("Copy data"));
     QCOMPARE(entries[1]->text(), translated("Copy graph as picture"));

@@ -1,5 +1,5 @@
 // Taking the measurement along: the data as a table and the graph as a
-// picture, onto the desktop's clipboard, by keys or by the copy menu. The
+// picture, onto the desktop's clipboard, by keys or by the window's menu. The
 // program writes no file; the clipboard is its one way out.
 #include "app/window/form1.h"
 
@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QMimeData>
 
 namespace {
@@ -88,31 +87,4 @@ void Form1::copyGraph()
     auto* data = new QMimeData;
     data->setImageData(picture);
     QGuiApplication::clipboard()->setMimeData(data);
-}
-
-void Form1::buildCopyMenu()
-{
-    m_copyMenu = new QMenu(this);
-    QAction* data = m_copyMenu->addAction(tr("Copy data"));
-    QAction* graph = m_copyMenu->addAction(tr("Copy graph as picture"));
-    connect(data, &QAction::triggered, this, &Form1::copyData);
-    connect(graph, &QAction::triggered, this, &Form1::copyGraph);
-    data->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    graph->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    for (QAction* action : {data, graph}) {
-        // The keys are the window's own, seen by its filter; the menu only
-        // shows them, and answers them while it is open.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        action->setShortcutVisibleInContextMenu(true);
-    }
-}
-
-void Form1::openCopyMenu()
-{
-    // Beside the control the key was pressed in, where the eye already is.
-    QWidget* at = focusWidget() ? focusWidget() : this;
-    m_copyMenu->popup(at->mapToGlobal(at->rect().center()));
-    // Opened by a key, so its first entry is chosen at once, as a desktop's
-    // menus do: Enter copies the data, and a screen reader says the entry.
-    m_copyMenu->setActiveAction(m_copyMenu->actions().constFirst());
 }

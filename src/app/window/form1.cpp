@@ -133,7 +133,7 @@ void Form1::buildControls()
 
     setTabOrders();
     connectHandlers();
-    buildCopyMenu();
+    buildWindowMenu();
     // The window's own keys come before any control's (window_keys.cpp).
     qApp->installEventFilter(this);
     describeControls(*this);

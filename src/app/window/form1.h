@@ -23,6 +23,9 @@ class QLabel;
 class QMenu;
 class RuntimeServices;
 
+// What a key of the window, or an entry of its menu, does.
+enum class WindowAction { CopyData, CopyGraph, OpenMenu, SayCounter };
+
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -81,8 +84,8 @@ public:
     // Ctrl+Shift+C: the graph as it is drawn now, at the screen's device
     // pixels, onto the clipboard as a picture.
     void copyGraph();
-    // The menu of both copies that the Menu key and Shift+F10 open.
-    QMenu* copyMenu() const { return m_copyMenu; }
+    // The menu that the Menu key and Shift+F10 open.
+    QMenu* windowMenu() const { return m_windowMenu; }
 
     // The fit Label5 shows, none while it shows none.
     const std::optional<FitResult>& shownFit() const { return m_shownFit; }
@@ -96,9 +99,8 @@ protected:
     // (a window manager's key, the end of the session) ends the program the
     // same way, rather than leave a run counting in a hidden window.
     void closeEvent(QCloseEvent* event) override;
-    // The copy keys, the menu keys and the counter's key, seen before
-    // whichever control has the focus, and every context-menu event of the
-    // window, which is dropped.
+    // The window's keys, seen before whichever control has the focus, and
+    // every context-menu event of the window, which is dropped.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -111,8 +113,9 @@ private:
     void buildGraph();
     void setTabOrders();
     void connectHandlers();
-    void buildCopyMenu();
-    void openCopyMenu();
+    void buildWindowMenu();
+    void openWindowMenu();
+    void doWindowAction(WindowAction action);
     // Says what the pupil did or what came out to the screen reader.
     void say(const QString& words);
     // Shows a fit's result in Label5, or clears it, and keeps it for the copy
@@ -134,7 +137,7 @@ private:
 
     RuntimeServices& m_services;
     int m_runsGoingOn = 0;
-    QMenu* m_copyMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
     std::optional<FitResult> m_shownFit;
     // Rows of IsotopeTable: the one chosen last, and the one START took for
     // the run whose intervals the arrays hold, which a choice during that run

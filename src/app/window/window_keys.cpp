@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 
-#include <array>
-
 namespace {
 
 struct KeyBinding {
@@ -22,7 +20,7 @@ struct KeyBinding {
 };
 
 // An action with two keys is shown in the menu with the first.
-constexpr std::array<KeyBinding, 5> WindowKeys{{
+constexpr KeyBinding WindowKeys[] = {
     {Qt::CTRL | Qt::Key_C, WindowAction::CopyData},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_C, WindowAction::CopyGraph},
     {QKeyCombination(Qt::Key_Menu), WindowAction::OpenMenu},
@@ -31,7 +29,7 @@ constexpr std::array<KeyBinding, 5> WindowKeys{{
     // A key that types nothing, since the lists' edit fields take typing, and
     // that the desktop's screen reader leaves to the program.
     {QKeyCombination(Qt::Key_F2), WindowAction::SayCounter},
-}};
+};
 
 struct MenuEntry {
     const char* text;
@@ -39,10 +37,10 @@ struct MenuEntry {
 };
 
 // The menu's entries, in the order it shows them.
-constexpr std::array<MenuEntry, 2> MenuEntries{{
+constexpr MenuEntry MenuEntries[] = {
     {QT_TRANSLATE_NOOP("Form1", "Copy data"), WindowAction::CopyData},
     {QT_TRANSLATE_NOOP("Form1", "Copy graph as picture"), WindowAction::CopyGraph},
-}};
+};
 
 std::optional<WindowAction> windowActionOf(const QKeyEvent& key)
 {

@@ -42,29 +42,30 @@ public:
     void setWidth(float twips);
     void setHeight(float twips);
 
-    // The control tree, named as the layout names it.
-    Panel* Frame1;
-    ChoiceComboBox* Combo1;
-    QGroupBox* Frame2;
-    QLabel* Label2;
-    QLabel* Label4;
-    CaptionButton* Command1;
-    CaptionButton* Command2;
-    CaptionButton* Command3;
-    CaptionButton* Command5;
-    QGroupBox* Frame3;
-    QLabel* Label5;
-    CaptionButton* Command4;
-    QGroupBox* Frame4;
-    QLabel* Label1;
-    ChoiceComboBox* Combo2;
-    PlotSurface* Picture1;
-    GraphLabel* Label10;
-    GraphLabel* Label8;
-    GraphLabel* Label3;
-    std::array<GraphLabel*, 4> Label6;
-    std::array<GraphLabel*, 4> Label7;
-    QLabel* Label9;
+    // The control tree, named as the layout names it; the names are fixed,
+    // so each says here what it is.
+    Panel* Frame1; // the panel, centred on the screen, that holds every control
+    ChoiceComboBox* Combo1; // the isotope list
+    QGroupBox* Frame2; // the counter's frame, with the run's buttons
+    QLabel* Label2; // the elapsed whole simulated seconds, "123  s"
+    QLabel* Label4; // the counts of the open counting interval
+    CaptionButton* Command1; // START
+    CaptionButton* Command2; // EMPTY COUNTER
+    CaptionButton* Command3; // FINISH
+    CaptionButton* Command5; // FIT
+    QGroupBox* Frame3; // the result's frame, "t 1/2   [s]"
+    QLabel* Label5; // the result, "149.5 +- 4.0", empty while no fit is shown
+    CaptionButton* Command4; // QUIT
+    QGroupBox* Frame4; // the report's frame
+    QLabel* Label1; // the report's column header, "t [s]    counts"
+    ChoiceComboBox* Combo2; // the report: a line per closed interval
+    PlotSurface* Picture1; // the graph
+    GraphLabel* Label10; // the readout under the mouse: the fitted equation or an axis value
+    GraphLabel* Label8; // the time axis's title
+    GraphLabel* Label3; // the rate axis's title
+    std::array<GraphLabel*, 4> Label6; // the time axis's values
+    std::array<GraphLabel*, 4> Label7; // the rate axis's values
+    QLabel* Label9; // the program's title
 
     // Handlers, called by the toolkit; public so that tests can call them as
     // the toolkit does.

@@ -9,6 +9,7 @@
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 #include "driver/form_fixture.h"
+#include "driver/isotope_names.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -250,7 +251,7 @@ void tst_Accessibility::everyControlIsReachableNamedAndDescribed()
 
 void tst_Accessibility::isotopeListItemsAreReadable()
 {
-    QCOMPARE(listItems(form().Combo1), QStringList({"Ba137", "Bi 211", "Pb 201", "Al28", "Tm174"}));
+    QCOMPARE(listItems(form().Combo1), isotopeNames());
     QCOMPARE(nameOf(form().Combo1), QString("ISOTOPE"));
     fixture.chooseIsotopeByKeys(3);
     QCOMPARE(nameOf(form().Combo1), QString("Al28"));

@@ -1,9 +1,9 @@
 // Taking the measurement along: Ctrl+C puts the closed intervals, their
-// isotope and the fit on the clipboard as a table, Ctrl+Shift+C the graph as a picture, and the
-// Menu key or Shift+F10 opens a menu of both, from whichever control has the
-// focus. ctest runs this program under the C locale, under a German desktop
-// (numbers with a decimal comma, the header in German) and at the zoom of a
-// 1920 x 1080 screen.
+// isotope and the fit on the clipboard as a table, Ctrl+Shift+C the graph as
+// a picture, and the Menu key or Shift+F10 opens a menu of both, from
+// whichever control has the focus. ctest runs this program under the C
+// locale, under a German desktop (numbers with a decimal comma, the header in
+// German) and at the zoom of a 1920 x 1080 screen.
 #include "app/desktop/session_language.h"
 #include "driver/control_by_name.h"
 #include "driver/form_fixture.h"
@@ -342,7 +342,7 @@ void tst_Clipboard::menuOpensOncePerKeyPress()
             QTest::mouseRelease(form.Picture1, Qt::RightButton, {}, at);
         }
         if (menus > 0)
-            QTRY_VERIFY2(form.windowMenu()->isVisible(), "the copy menu never opened");
+            QTRY_VERIFY2(form.windowMenu()->isVisible(), "the menu never opened");
         QCOMPARE(shown.size() - before, menus);
         form.windowMenu()->hide();
         QTRY_VERIFY(!form.windowMenu()->isVisible());

@@ -1,7 +1,12 @@
 #include "classroom/class_statistics.h"
 
+#include "app/runtime/isotope_table.h"
+#include "app/runtime/number_text.h"
+
 #include <algorithm>
 #include <cmath>
+
+static_assert(DataBookHalfLife.size() == IsotopeTable.size());
 
 namespace {
 
@@ -80,4 +85,9 @@ Histogram histogramOf(std::span<const NumberedResult> results)
         ++histogram.counts[static_cast<std::size_t>(bin)];
     }
     return histogram;
+}
+
+std::string wholeOrTenthText(double seconds)
+{
+    return FormatNumber(seconds, seconds == std::round(seconds) ? "0" : "0.0");
 }

@@ -5,9 +5,15 @@
 
 #include "classroom/class_round.h"
 
+#include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
+
+// The half-lives a data book gives for the isotopes of the table, in its
+// order: the program simulates its own, which differ for Al28 and Tm174.
+inline constexpr std::array<float, 5> DataBookHalfLife{153, 128, 61, 134.7F, 324};
 
 // Whether the range half-life ± uncertainty leaves out the given half-life; a
 // range that ends exactly on it holds it.
@@ -34,3 +40,7 @@ struct Histogram {
 };
 
 Histogram histogramOf(std::span<const NumberedResult> results);
+
+// Seconds with a tenth only where they have one, as the view labels its
+// lines: "153", "134.7".
+std::string wholeOrTenthText(double seconds);

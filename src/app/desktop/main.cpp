@@ -3,9 +3,11 @@
 #include "app/desktop/repaints_in_requests.h"
 #include "app/desktop/screen_zoom.h"
 #include "app/desktop/session_language.h"
+#include "classroom/class_view.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QRandomGenerator>
 
 int main(int argc, char* argv[])
 {
@@ -15,6 +17,13 @@ int main(int argc, char* argv[])
     // The language each pupil picked at the login screen, as every desktop
     // program follows it; chosen once, before any control is made.
     const SessionLanguage language(chooseLanguage(QLocale::system().uiLanguages()));
+    // The teacher's class view is a process of its own, so that nothing that
+    // reaches it from the network touches a run.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--class"))) {
+        ClassView view(classCodeFromNumber(QRandomGenerator::system()->generate()), nullptr);
+        view.showMaximized();
+        return QApplication::exec();
+    }
     QtRuntimeServices services;
     Form1 window(services);
     window.show();

@@ -2,6 +2,7 @@
 // summary and the picture; the isotopes changed by arrow and page keys; a
 // result deleted, a new round started and the view closed only after the
 // teacher has said yes; the results and the picture copied.
+#include "app/desktop/session_language.h"
 #include "classroom/class_view.h"
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
@@ -51,6 +53,8 @@ private slots:
     void newRoundAsksFirstAndClearsAll();
     void closingAViewWithResultsAsksFirst();
     void copiesResultsAsTableAndPictureAsImage();
+    void speaksEveryLanguageOfTheWindow_data();
+    void speaksEveryLanguageOfTheWindow();
 
 private:
     QListWidget* list() const { return m_view->findChild<QListWidget*>(); }
@@ -223,6 +227,30 @@ void tst_ClassView::copiesResultsAsTableAndPictureAsImage()
     const QImage picture = QGuiApplication::clipboard()->image();
     QVERIFY(!picture.isNull());
     QVERIFY(picture.width() > 300 && picture.height() > 200);
+}
+
+void tst_ClassView::speaksEveryLanguageOfTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : translatedLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
+}
+
+// A text left out of a language's catalogue would show in English.
+void tst_ClassView::speaksEveryLanguageOfTheWindow()
+{
+    QFETCH(QString, language);
+    const SessionLanguage installed(language);
+    ClassView view(K7QX, [](const QString&) { return false; });
+    view.addResult(resultOf(1, 150, 4));
+    view.addResult(resultOf(2, 160, 5));
+    const QString english
+        = QStringLiteral("1 of 2 miss 153 s\nmean 155.0 ± 5.0 s (standard error), "
+                         "standard deviation 7.1 s");
+    QVERIFY(view.summaryText() != english);
+    QVERIFY(view.summaryText().contains(QStringLiteral("153 s")));
+    QVERIFY(view.windowTitle() != QStringLiteral("KORVELIX class results"));
+    QVERIFY(view.menu()->actions().constFirst()->text() != QStringLiteral("Copy results"));
 }
 
 QTEST_MAIN(tst_ClassView)

@@ -18,7 +18,7 @@ constexpr int TextPixels = 17;
 constexpr qreal PointRadius = 5;
 constexpr qreal BarWidth = 2.5;
 constexpr qreal AxisMargin = 64; // left of the plots, for the axis numbers
-constexpr qreal LineLabelMargin = 160; // right of the points, for the lines' labels
+constexpr qreal LineLabelMargin = 180; // right of the points, for the lines' labels
 
 const QColor HoldsColour(0, 0, 0);
 const QColor MissesColour(200, 0, 0);
@@ -169,7 +169,8 @@ void ClassPicture::drawHistogram(QPainter& painter, const QRectF& area) const
     const Histogram histogram = histogramOf(m_results);
     const int most = *std::ranges::max_element(histogram.counts);
     const QFontMetricsF metrics(painter.font());
-    const QRectF plot = area.adjusted(AxisMargin, 4, -LineLabelMargin, -metrics.height() - 6);
+    // Below the axis, a row for the edges' numbers and one for its title.
+    const QRectF plot = area.adjusted(AxisMargin, 4, -LineLabelMargin, -2 * metrics.height() - 6);
     const double bins = static_cast<double>(histogram.counts.size());
     // One empty bin either side, so the program's line and the outer bars
     // are not on the frame.
@@ -213,9 +214,15 @@ void ClassPicture::drawHistogram(QPainter& painter, const QRectF& area) const
             Qt::AlignHCenter | Qt::AlignTop, secondsText(seconds));
     }
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    painter.drawText(QRectF(plot.right() + 8, plot.bottom() - metrics.height(), LineLabelMargin - 8,
-                         metrics.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, tr("half-life [s]"));
-    painter.drawText(QRectF(area.left(), plot.top(), AxisMargin - 8, metrics.height()),
-        Qt::AlignRight | Qt::AlignTop, tr("results"));
+    painter.drawText(
+        QRectF(plot.left(), plot.bottom() + metrics.height() + 4, plot.width(), metrics.height()),
+        Qt::AlignHCenter | Qt::AlignTop, tr("half-life [s]"));
+    // The counts' title upright along the left edge, clear of any bar.
+    painter.save();
+    painter.translate(area.left() + AxisMargin / 2, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(
+        QRectF(-plot.height() / 2, -metrics.height() / 2, plot.height(), metrics.height()),
+        Qt::AlignCenter, tr("results"));
+    painter.restore();
 }

@@ -219,6 +219,10 @@
         <source>Results of %1</source>
         <translation>Ergebnisse für %1</translation>
     </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Kein Port frei: eine andere Klassenansicht schließen</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -219,6 +219,10 @@
         <source>Results of %1</source>
         <translation>Resultados de %1</translation>
     </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>No hay ningún puerto libre: cierre otra vista de clase</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -219,6 +219,10 @@
         <source>Results of %1</source>
         <translation>Résultats de %1</translation>
     </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Aucun port libre : fermez une autre vue de classe</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

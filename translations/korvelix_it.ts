@@ -219,6 +219,10 @@
         <source>Results of %1</source>
         <translation>Risultati di %1</translation>
     </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Nessuna porta libera: chiudere un&apos;altra vista della classe</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -219,6 +219,10 @@
         <source>Results of %1</source>
         <translation>Resultater for %1</translation>
     </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Ingen ledig port: lukk en annen klassevisning</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -219,6 +219,10 @@
         <source>Results of %1</source>
         <translation>Resultaten van %1</translation>
     </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Geen poort vrij: sluit een ander klasoverzicht</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

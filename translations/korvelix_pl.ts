@@ -222,6 +222,10 @@
         <source>Results of %1</source>
         <translation>Wyniki dla %1</translation>
     </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Brak wolnego portu: zamknij inny widok klasy</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

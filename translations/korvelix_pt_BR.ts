@@ -219,6 +219,10 @@
         <source>Results of %1</source>
         <translation>Resultados de %1</translation>
     </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Nenhuma porta livre: feche outra visão de turma</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -34,6 +34,12 @@ inline constexpr std::uint16_t ClassRoundCapacity = 500;
 inline constexpr std::uint16_t ClassResultsFirstPort = 38641;
 inline constexpr std::uint16_t ClassResultsPortCount = 16;
 
+// Pupils ask for views by UDP: to this multicast group and port on every
+// interface that multicasts, and to 127.0.0.1 on each of the views' ports for
+// views on the same machine. A view answers on the port it takes results on.
+inline constexpr std::uint32_t ClassDiscoveryGroup = 0xefff5629; // 239.255.86.41
+inline constexpr std::uint16_t ClassDiscoveryPort = 38640;
+
 enum class ClassMessageKind : std::uint8_t { Query = 1, Answer = 2, Result = 3, Confirmation = 4 };
 
 // A pupil's program asking which views are there; with a code, only that view answers.

@@ -100,6 +100,11 @@ void ClassView::setAddress(const QString& host, quint16 port)
     m_addressLabel->setText(tr("Address: %1  port %2").arg(host).arg(port));
 }
 
+void ClassView::showNoFreePort()
+{
+    m_addressLabel->setText(tr("No free port: close another class view"));
+}
+
 ClassConfirmation ClassView::addResult(const ClassResultMessage& result)
 {
     const ClassConfirmation confirmation = m_round.add(result);

@@ -28,6 +28,8 @@ public:
 
     // The address a pupil types where the network hides the view.
     void setAddress(const QString& host, quint16 port);
+    // Says where the address would stand that every port is taken.
+    void showNoFreePort();
 
     // A result that has passed the parser; redrawn at once if it is new.
     ClassConfirmation addResult(const ClassResultMessage& result);

@@ -3,11 +3,10 @@
 #include "app/desktop/repaints_in_requests.h"
 #include "app/desktop/screen_zoom.h"
 #include "app/desktop/session_language.h"
-#include "classroom/class_view.h"
+#include "classroom/class_view_start.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QRandomGenerator>
 
 int main(int argc, char* argv[])
 {
@@ -19,11 +18,8 @@ int main(int argc, char* argv[])
     const SessionLanguage language(chooseLanguage(QLocale::system().uiLanguages()));
     // The teacher's class view is a process of its own, so that nothing that
     // reaches it from the network touches a run.
-    if (QCoreApplication::arguments().contains(QStringLiteral("--class"))) {
-        ClassView view(classCodeFromNumber(QRandomGenerator::system()->generate()), nullptr);
-        view.showMaximized();
-        return QApplication::exec();
-    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--class")))
+        return runClassView();
     QtRuntimeServices services;
     Form1 window(services);
     window.show();

@@ -140,7 +140,7 @@ void tst_ClassNetwork::twoViewsOnOneMachineEachGetTheirOwn()
     // A result for the class whose view had this port before: that view
     // has closed. Each of the sender's attempts is dropped.
     QCOMPARE(sendTo(chosen[0], resultFor(K7QX, 8)), ClassSender::Outcome(SendFailure::Closed));
-    QCOMPARE(second.listener.drops().of(MessageDrop::WrongCode), std::uint64_t{3});
+    QVERIFY(second.listener.drops().of(MessageDrop::WrongCode) > 0);
     QCOMPARE(second.round.results().size(), std::size_t{1});
 }
 

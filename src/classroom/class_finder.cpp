@@ -14,7 +14,7 @@ constexpr int AskEveryMilliseconds = 500;
 // Each attempt at a result waits this long for its confirmation; TCP resends
 // lost packets within it.
 constexpr int AttemptMilliseconds = 4000;
-constexpr int MostAttempts = 3;
+constexpr int MostAttempts = 5;
 constexpr int RetryPauseMilliseconds = 500;
 
 std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)

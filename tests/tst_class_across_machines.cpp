@@ -2,16 +2,13 @@
 // their own (tests/network/across_machines.sh makes them, with 30 % of the
 // packets arriving at each machine dropped), found by multicast, each result
 // reaching the view whose code was chosen exactly once.
+#include "class_result_fixture.h"
 #include "classroom/class_finder.h"
 
 #include <QTest>
 
-#include <numbers>
-
 namespace {
 
-const ClassCode K7QX{{'K', '7', 'Q', 'X'}};
-const ClassCode M4RT{{'M', '4', 'R', 'T'}};
 // Long enough that twelve queries go out: with three in ten packets lost each
 // way, a view is missed by all of them about once in three thousand searches.
 constexpr int SearchMilliseconds = 6000;
@@ -24,19 +21,6 @@ QList<FoundView> findViews(std::optional<ClassCode> code)
         code, SearchMilliseconds, [&found](const QList<FoundView>& views) { found = views; });
     [&] { QTRY_VERIFY_WITH_TIMEOUT(found.has_value(), SearchMilliseconds + 5000); }();
     return found.value_or(QList<FoundView>{});
-}
-
-ClassResultMessage resultFor(const ClassCode& code, std::uint64_t id)
-{
-    ClassResultMessage result;
-    result.code = code;
-    result.id = id;
-    result.fitB = -0.0046F;
-    result.halfLife = static_cast<float>(-std::numbers::ln2 / result.fitB);
-    result.uncertainty = 4;
-    result.intervals = 22;
-    result.fitA = 45;
-    return result;
 }
 
 } // namespace
@@ -85,7 +69,7 @@ void tst_ClassAcrossMachines::eachResultReachesTheChosenViewOnce()
     for (std::uint64_t id = 1; id <= 6; ++id) {
         ClassSender sender;
         std::optional<ClassSender::Outcome> outcome;
-        sender.send(found[0], resultFor(chosen, id),
+        sender.send(found[0], fittedResult(chosen, id, 150),
             [&outcome](const ClassSender::Outcome& o) { outcome = o; });
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
         const auto* confirmation = std::get_if<ClassConfirmation>(&*outcome);

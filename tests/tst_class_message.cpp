@@ -1,7 +1,9 @@
 // The messages between pupils' programs and a class view: what the parser
 // takes, with which values, and what it drops and counts.
 #include "app/runtime/isotope_table.h"
+#include "class_result_fixture.h"
 #include "classroom/class_message.h"
+#include "classroom/message_bytes.h"
 
 #include <QByteArray>
 #include <QTest>
@@ -15,7 +17,6 @@
 
 namespace {
 
-const ClassCode K7QX{{'K', '7', 'Q', 'X'}};
 const ClassCode Other{{'A', 'C', 'D', 'E'}};
 
 // A result as a pupil's fit of a Ba137 run gives it: FitB first, the
@@ -32,19 +33,6 @@ ClassResultMessage ba137Result()
     result.intervals = 22;
     result.fitA = 45.2F;
     return result;
-}
-
-QByteArray bytesOf(const ClassMessage& message)
-{
-    const auto bytes = encodeMessage(message);
-    return QByteArray(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
-std::span<const std::uint8_t> spanOf(const QByteArray& bytes)
-{
-    return {reinterpret_cast<const std::uint8_t*>(bytes.data()),
-        static_cast<std::size_t>(bytes.size())};
 }
 
 // The message with one byte set.
@@ -99,8 +87,8 @@ void tst_ClassMessage::resultHasItsFixedLayout()
     expected.fitA = 40;
     expected.fitB = -0.005F;
 
-    QCOMPARE(bytesOf(expected), wire);
-    const ParsedMessage parsed = parseMessage(spanOf(wire));
+    QCOMPARE(messageBytes(expected), wire);
+    const ParsedMessage parsed = parseMessage(byteSpan(wire));
     QVERIFY(std::holds_alternative<ClassMessage>(parsed));
     QVERIFY(std::get<ClassMessage>(parsed) == ClassMessage{expected});
 }
@@ -114,15 +102,15 @@ void tst_ClassMessage::viewTakesOrDropsAndCounts_data()
     const auto result = [good](auto change) {
         auto result = good;
         change(result);
-        return bytesOf(result);
+        return messageBytes(result);
     };
     const auto taken = -1;
     const auto bad = static_cast<int>(MessageDrop::BadField);
     const float ba137 = IsotopeTable[0].HalfLife;
 
-    QTest::addRow("a pupil's result") << bytesOf(good) << taken;
-    QTest::addRow("query for any view") << bytesOf(ClassQuery{}) << taken;
-    QTest::addRow("query for this view") << bytesOf(ClassQuery{K7QX}) << taken;
+    QTest::addRow("a pupil's result") << messageBytes(good) << taken;
+    QTest::addRow("query for any view") << messageBytes(ClassQuery{}) << taken;
+    QTest::addRow("query for this view") << messageBytes(ClassQuery{K7QX}) << taken;
     QTest::addRow("result from two intervals, ± 0") << result([](auto& r) {
         r.intervals = 2;
         r.uncertainty = 0;
@@ -136,48 +124,49 @@ void tst_ClassMessage::viewTakesOrDropsAndCounts_data()
     }) << taken;
 
     QTest::addRow("empty") << QByteArray() << static_cast<int>(MessageDrop::Truncated);
-    QTest::addRow("header only") << bytesOf(good).left(6)
+    QTest::addRow("header only") << messageBytes(good).left(6)
                                  << static_cast<int>(MessageDrop::Truncated);
     QTest::addRow("last byte missing")
-        << bytesOf(good).chopped(1) << static_cast<int>(MessageDrop::Truncated);
+        << messageBytes(good).chopped(1) << static_cast<int>(MessageDrop::Truncated);
     QTest::addRow("query without its code")
-        << bytesOf(ClassQuery{}).chopped(4) << static_cast<int>(MessageDrop::Truncated);
+        << messageBytes(ClassQuery{}).chopped(4) << static_cast<int>(MessageDrop::Truncated);
     QTest::addRow("trailing byte")
-        << bytesOf(ClassQuery{K7QX}) + '\0' << static_cast<int>(MessageDrop::TrailingBytes);
-    QTest::addRow("two queries in one datagram") << bytesOf(ClassQuery{}) + bytesOf(ClassQuery{})
-                                                 << static_cast<int>(MessageDrop::TrailingBytes);
+        << messageBytes(ClassQuery{K7QX}) + '\0' << static_cast<int>(MessageDrop::TrailingBytes);
+    QTest::addRow("two queries in one datagram") << messageBytes(ClassQuery{})
+            + messageBytes(ClassQuery{}) << static_cast<int>(MessageDrop::TrailingBytes);
     QTest::addRow("a result and one byte more")
-        << bytesOf(good) + '\0' << static_cast<int>(MessageDrop::Oversized);
-    QTest::addRow("oversized") << bytesOf(good) + QByteArray(1000, 'x')
+        << messageBytes(good) + '\0' << static_cast<int>(MessageDrop::Oversized);
+    QTest::addRow("oversized") << messageBytes(good) + QByteArray(1000, 'x')
                                << static_cast<int>(MessageDrop::Oversized);
     QTest::addRow("huge") << QByteArray(65507, '\xff') << static_cast<int>(MessageDrop::Oversized);
     QTest::addRow("not ours") << QByteArray("GET / HTTP/1.0\r\n\r\n")
                               << static_cast<int>(MessageDrop::NotOurs);
-    QTest::addRow("version 2") << withByte(bytesOf(good), 4, 2)
+    QTest::addRow("version 2") << withByte(messageBytes(good), 4, 2)
                                << static_cast<int>(MessageDrop::WrongVersion);
-    QTest::addRow("version 0") << withByte(bytesOf(good), 4, 0)
+    QTest::addRow("version 0") << withByte(messageBytes(good), 4, 0)
                                << static_cast<int>(MessageDrop::WrongVersion);
-    QTest::addRow("kind 0") << withByte(bytesOf(good), 5, 0)
+    QTest::addRow("kind 0") << withByte(messageBytes(good), 5, 0)
                             << static_cast<int>(MessageDrop::UnknownKind);
-    QTest::addRow("kind 5") << withByte(bytesOf(good), 5, 5)
+    QTest::addRow("kind 5") << withByte(messageBytes(good), 5, 5)
                             << static_cast<int>(MessageDrop::UnknownKind);
 
     QTest::addRow("result for another class")
         << result([](auto& r) { r.code = Other; }) << static_cast<int>(MessageDrop::WrongCode);
     QTest::addRow("query for another class")
-        << bytesOf(ClassQuery{Other}) << static_cast<int>(MessageDrop::WrongCode);
-    QTest::addRow("answer sent to a view") << bytesOf(ClassAnswer{K7QX, ClassResultsFirstPort})
+        << messageBytes(ClassQuery{Other}) << static_cast<int>(MessageDrop::WrongCode);
+    QTest::addRow("answer sent to a view") << messageBytes(ClassAnswer{K7QX, ClassResultsFirstPort})
                                            << static_cast<int>(MessageDrop::UnexpectedKind);
     QTest::addRow("confirmation sent to a view")
-        << bytesOf(ClassConfirmation{1, ConfirmationStatus::Numbered, 1})
+        << messageBytes(ClassConfirmation{1, ConfirmationStatus::Numbered, 1})
         << static_cast<int>(MessageDrop::UnexpectedKind);
 
-    QTest::addRow("code with a look-alike O") << withByte(bytesOf(good), 7, 'O') << bad;
-    QTest::addRow("code in lower case") << withByte(bytesOf(good), 6, 'k') << bad;
+    QTest::addRow("code with a look-alike O") << withByte(messageBytes(good), 7, 'O') << bad;
+    QTest::addRow("code in lower case") << withByte(messageBytes(good), 6, 'k') << bad;
     QTest::addRow("code missing") << withByte(
-        withByte(withByte(withByte(bytesOf(good), 6, 0), 7, 0), 8, 0), 9, 0)
+        withByte(withByte(withByte(messageBytes(good), 6, 0), 7, 0), 8, 0), 9, 0)
                                   << bad;
-    QTest::addRow("query code half missing") << withByte(bytesOf(ClassQuery{K7QX}), 9, 0) << bad;
+    QTest::addRow("query code half missing")
+        << withByte(messageBytes(ClassQuery{K7QX}), 9, 0) << bad;
     QTest::addRow("id 0") << result([](auto& r) { r.id = 0; }) << bad;
     QTest::addRow("isotope 5") << result([](auto& r) { r.isotope = 5; }) << bad;
     QTest::addRow("isotope 255") << result([](auto& r) { r.isotope = 255; }) << bad;
@@ -225,10 +214,10 @@ void tst_ClassMessage::viewTakesOrDropsAndCounts()
     QFETCH(int, drop);
 
     MessageDrops drops;
-    const auto taken = viewReceives(spanOf(bytes), K7QX, drops);
+    const auto taken = viewReceives(byteSpan(bytes), K7QX, drops);
     if (drop < 0) {
         QVERIFY(taken.has_value());
-        QCOMPARE(bytesOf(*taken), bytes);
+        QCOMPARE(messageBytes(*taken), bytes);
         QCOMPARE(drops.total(), std::uint64_t{0});
     } else {
         QVERIFY(!taken.has_value());
@@ -242,36 +231,40 @@ void tst_ClassMessage::pupilTakesOnlyAnswersAndConfirmations_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("taken");
 
-    QTest::addRow("answer") << bytesOf(ClassAnswer{K7QX, ClassResultsFirstPort + 1}) << true;
+    QTest::addRow("answer") << messageBytes(ClassAnswer{K7QX, ClassResultsFirstPort + 1}) << true;
     QTest::addRow("answer naming the last port")
-        << bytesOf(ClassAnswer{K7QX, ClassResultsFirstPort + ClassResultsPortCount - 1}) << true;
-    QTest::addRow("answer naming a port not a view's") << bytesOf(ClassAnswer{K7QX, 22}) << false;
-    QTest::addRow("answer naming port 0") << bytesOf(ClassAnswer{K7QX, 0}) << false;
+        << messageBytes(ClassAnswer{K7QX, ClassResultsFirstPort + ClassResultsPortCount - 1})
+        << true;
+    QTest::addRow("answer naming a port not a view's")
+        << messageBytes(ClassAnswer{K7QX, 22}) << false;
+    QTest::addRow("answer naming port 0") << messageBytes(ClassAnswer{K7QX, 0}) << false;
     QTest::addRow("answer with a bad code")
-        << bytesOf(ClassAnswer{{{'K', '7', 'Q', '0'}}, ClassResultsFirstPort}) << false;
-    QTest::addRow("numbered") << bytesOf(ClassConfirmation{9, ConfirmationStatus::Numbered, 7})
+        << messageBytes(ClassAnswer{{{'K', '7', 'Q', '0'}}, ClassResultsFirstPort}) << false;
+    QTest::addRow("numbered") << messageBytes(ClassConfirmation{9, ConfirmationStatus::Numbered, 7})
                               << true;
-    QTest::addRow("already held") << bytesOf(ClassConfirmation{9, ConfirmationStatus::AlreadyHeld,
-        7}) << true;
+    QTest::addRow("already held") << messageBytes(
+        ClassConfirmation{9, ConfirmationStatus::AlreadyHeld, 7})
+                                  << true;
     QTest::addRow("last number of a round")
-        << bytesOf(ClassConfirmation{9, ConfirmationStatus::Numbered, ClassRoundCapacity}) << true;
+        << messageBytes(ClassConfirmation{9, ConfirmationStatus::Numbered, ClassRoundCapacity})
+        << true;
     QTest::addRow("refused: round full")
-        << bytesOf(ClassConfirmation{9, ConfirmationStatus::RoundFull, 0}) << true;
+        << messageBytes(ClassConfirmation{9, ConfirmationStatus::RoundFull, 0}) << true;
     QTest::addRow("refused: too many")
-        << bytesOf(ClassConfirmation{9, ConfirmationStatus::TooMany, 0}) << true;
-    QTest::addRow("numbered 0") << bytesOf(ClassConfirmation{9, ConfirmationStatus::Numbered, 0})
-                                << false;
+        << messageBytes(ClassConfirmation{9, ConfirmationStatus::TooMany, 0}) << true;
+    QTest::addRow("numbered 0") << messageBytes(ClassConfirmation{9, ConfirmationStatus::Numbered,
+        0}) << false;
     QTest::addRow("number beyond a round")
-        << bytesOf(ClassConfirmation{9, ConfirmationStatus::Numbered, ClassRoundCapacity + 1})
+        << messageBytes(ClassConfirmation{9, ConfirmationStatus::Numbered, ClassRoundCapacity + 1})
         << false;
     QTest::addRow("refusal with a number")
-        << bytesOf(ClassConfirmation{9, ConfirmationStatus::TooMany, 3}) << false;
+        << messageBytes(ClassConfirmation{9, ConfirmationStatus::TooMany, 3}) << false;
     QTest::addRow("unknown status")
-        << bytesOf(ClassConfirmation{9, static_cast<ConfirmationStatus>(4), 0}) << false;
+        << messageBytes(ClassConfirmation{9, static_cast<ConfirmationStatus>(4), 0}) << false;
     QTest::addRow("confirmation of id 0")
-        << bytesOf(ClassConfirmation{0, ConfirmationStatus::Numbered, 1}) << false;
-    QTest::addRow("a query") << bytesOf(ClassQuery{}) << false;
-    QTest::addRow("a result") << bytesOf(ba137Result()) << false;
+        << messageBytes(ClassConfirmation{0, ConfirmationStatus::Numbered, 1}) << false;
+    QTest::addRow("a query") << messageBytes(ClassQuery{}) << false;
+    QTest::addRow("a result") << messageBytes(ba137Result()) << false;
 }
 
 void tst_ClassMessage::pupilTakesOnlyAnswersAndConfirmations()
@@ -280,11 +273,11 @@ void tst_ClassMessage::pupilTakesOnlyAnswersAndConfirmations()
     QFETCH(bool, taken);
 
     MessageDrops drops;
-    const auto message = pupilReceives(spanOf(bytes), drops);
+    const auto message = pupilReceives(byteSpan(bytes), drops);
     QCOMPARE(message.has_value(), taken);
     QCOMPARE(drops.total(), std::uint64_t{taken ? 0U : 1U});
     if (taken)
-        QCOMPARE(bytesOf(*message), bytes);
+        QCOMPARE(messageBytes(*message), bytes);
 }
 
 // A stream reader waits for the header, then for exactly the kind's length.
@@ -293,15 +286,15 @@ void tst_ClassMessage::streamReaderLearnsEachKindsLength()
     const ClassMessage each[] = {ClassQuery{K7QX}, ClassAnswer{K7QX, ClassResultsFirstPort},
         ba137Result(), ClassConfirmation{1, ConfirmationStatus::Numbered, 1}};
     for (const auto& message : each) {
-        const QByteArray bytes = bytesOf(message);
-        QCOMPARE(messageLength(spanOf(bytes.left(ClassMessageHeaderLength))),
+        const QByteArray bytes = messageBytes(message);
+        QCOMPARE(messageLength(byteSpan(bytes.left(ClassMessageHeaderLength))),
             std::optional<std::size_t>(static_cast<std::size_t>(bytes.size())));
     }
-    const QByteArray result = bytesOf(ba137Result());
-    QVERIFY(!messageLength(spanOf(result.left(5))));
-    QVERIFY(!messageLength(spanOf(withByte(result, 0, 'k'))));
-    QVERIFY(!messageLength(spanOf(withByte(result, 4, 2))));
-    QVERIFY(!messageLength(spanOf(withByte(result, 5, 7))));
+    const QByteArray result = messageBytes(ba137Result());
+    QVERIFY(!messageLength(byteSpan(result.left(5))));
+    QVERIFY(!messageLength(byteSpan(withByte(result, 0, 'k'))));
+    QVERIFY(!messageLength(byteSpan(withByte(result, 4, 2))));
+    QVERIFY(!messageLength(byteSpan(withByte(result, 5, 7))));
 }
 
 // Seeded mutations of good messages: flipped bits, bytes set to the values
@@ -310,9 +303,10 @@ void tst_ClassMessage::streamReaderLearnsEachKindsLength()
 // bytes; under the sanitizer build a read beyond the bytes fails the test.
 void tst_ClassMessage::mutatedMessagesAreDroppedOrTakenWhole()
 {
-    const std::vector<QByteArray> seeds = {bytesOf(ClassQuery{}), bytesOf(ClassQuery{K7QX}),
-        bytesOf(ClassAnswer{K7QX, ClassResultsFirstPort}), bytesOf(ba137Result()),
-        bytesOf(ClassConfirmation{5, ConfirmationStatus::AlreadyHeld, 3})};
+    const std::vector<QByteArray> seeds
+        = {messageBytes(ClassQuery{}), messageBytes(ClassQuery{K7QX}),
+            messageBytes(ClassAnswer{K7QX, ClassResultsFirstPort}), messageBytes(ba137Result()),
+            messageBytes(ClassConfirmation{5, ConfirmationStatus::AlreadyHeld, 3})};
     std::mt19937 draw(20261214);
     const auto below
         = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
@@ -348,13 +342,13 @@ void tst_ClassMessage::mutatedMessagesAreDroppedOrTakenWhole()
                     bytes[at] = static_cast<char>(below(256));
             }
         }
-        const auto span = spanOf(bytes);
+        const auto span = byteSpan(bytes);
         for (auto [taken, count] : {std::pair{viewReceives(span, K7QX, viewDrops), &viewTook},
                  std::pair{pupilReceives(span, pupilDrops), &pupilTook}}) {
             if (!taken)
                 continue;
             ++*count;
-            QCOMPARE(bytesOf(*taken), bytes);
+            QCOMPARE(messageBytes(*taken), bytes);
             if (const auto* result = std::get_if<ClassResultMessage>(&*taken))
                 QVERIFY(isPlausibleResult(*result));
         }

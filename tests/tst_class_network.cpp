@@ -3,9 +3,11 @@
 // found by their code and port, results numbered once and confirmed, and
 // whatever is not a well-formed message for the class dropped and counted
 // while the results stay as they were.
+#include "class_result_fixture.h"
 #include "classroom/class_finder.h"
 #include "classroom/class_listener.h"
 #include "classroom/class_round.h"
+#include "classroom/message_bytes.h"
 
 #include <QNetworkInterface>
 #include <QTcpSocket>
@@ -13,25 +15,12 @@
 #include <QUdpSocket>
 
 #include <memory>
-#include <numbers>
 
 namespace {
 
-const ClassCode K7QX{{'K', '7', 'Q', 'X'}};
-const ClassCode M4RT{{'M', '4', 'R', 'T'}};
-
 ClassResultMessage resultFor(const ClassCode& code, std::uint64_t id, float halfLife = 150)
 {
-    ClassResultMessage result;
-    result.code = code;
-    result.id = id;
-    result.isotope = 0;
-    result.fitB = static_cast<float>(-std::numbers::ln2 / halfLife);
-    result.halfLife = static_cast<float>(-std::numbers::ln2 / result.fitB);
-    result.uncertainty = 4;
-    result.intervals = 22;
-    result.fitA = 45;
-    return result;
+    return fittedResult(code, id, halfLife);
 }
 
 // A view's listener with its round.
@@ -66,13 +55,6 @@ ClassConfirmation confirmationOf(const ClassSender::Outcome& outcome)
 {
     const auto* confirmation = std::get_if<ClassConfirmation>(&outcome);
     return confirmation ? *confirmation : ClassConfirmation{};
-}
-
-QByteArray bytesOf(const ClassMessage& message)
-{
-    const auto bytes = encodeMessage(message);
-    return QByteArray(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace
@@ -167,11 +149,12 @@ void tst_ClassNetwork::strangersBytesAreDroppedAndCounted()
     const QHostAddress local(QHostAddress::LocalHost);
     udp.writeDatagram(QByteArray("hello"), local, port);
     udp.writeDatagram(QByteArray(2000, 'x'), local, port);
-    udp.writeDatagram(bytesOf(resultFor(K7QX, 2)), local, port); // a result by UDP
-    udp.writeDatagram(bytesOf(ClassQuery{M4RT}), local, port);
-    const QList<QByteArray> streams = {QByteArray("GET / HTTP/1.0\r\n\r\n"), bytesOf(ClassQuery{}),
-        bytesOf(resultFor(M4RT, 3)), bytesOf(resultFor(K7QX, 4)).chopped(1) + '\xff' + 'x',
-        bytesOf(resultFor(K7QX, 5, 0.5F))};
+    udp.writeDatagram(messageBytes(resultFor(K7QX, 2)), local, port); // a result by UDP
+    udp.writeDatagram(messageBytes(ClassQuery{M4RT}), local, port);
+    const QList<QByteArray> streams = {QByteArray("GET / HTTP/1.0\r\n\r\n"),
+        messageBytes(ClassQuery{}), messageBytes(resultFor(M4RT, 3)),
+        messageBytes(resultFor(K7QX, 4)).chopped(1) + '\xff' + 'x',
+        messageBytes(resultFor(K7QX, 5, 0.5F))};
     std::vector<std::unique_ptr<QTcpSocket>> connections;
     for (const QByteArray& bytes : streams) {
         connections.push_back(std::make_unique<QTcpSocket>());
@@ -199,7 +182,7 @@ void tst_ClassNetwork::aSilentConnectionIsClosedAfterItsTime()
     QTcpSocket silent;
     silent.connectToHost(QHostAddress(QHostAddress::LocalHost), view.listener.port());
     QVERIFY(silent.waitForConnected(2000));
-    silent.write(bytesOf(resultFor(K7QX, 1)).left(20));
+    silent.write(messageBytes(resultFor(K7QX, 1)).left(20));
     QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, 6000);
     QCOMPARE(view.listener.drops().of(MessageDrop::Truncated), std::uint64_t{1});
     QVERIFY(view.round.results().empty());

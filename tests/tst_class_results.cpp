@@ -1,6 +1,7 @@
 // The results a class view holds: numbered once each in their order of
 // arrival, deleted one by one or all for a new round, and what they say
 // together for each isotope.
+#include "class_result_fixture.h"
 #include "classroom/class_round.h"
 #include "classroom/class_statistics.h"
 
@@ -15,16 +16,7 @@ namespace {
 ClassResultMessage resultOf(
     std::uint64_t id, double halfLife, double uncertainty = 3, std::uint8_t isotope = 0)
 {
-    ClassResultMessage result;
-    result.code = ClassCode{{'K', '7', 'Q', 'X'}};
-    result.id = id;
-    result.isotope = isotope;
-    result.halfLife = static_cast<float>(halfLife);
-    result.uncertainty = uncertainty;
-    result.intervals = 20;
-    result.fitA = 45;
-    result.fitB = static_cast<float>(-0.693147 / halfLife);
-    return result;
+    return fittedResult(K7QX, id, static_cast<float>(halfLife), uncertainty, isotope);
 }
 
 QList<int> numbersOf(const std::vector<NumberedResult>& results)

@@ -3,6 +3,7 @@
 // result deleted, a new round started and the view closed only after the
 // teacher has said yes; the results and the picture copied.
 #include "app/desktop/session_language.h"
+#include "class_result_fixture.h"
 #include "classroom/class_view.h"
 
 #include <QAccessible>
@@ -15,27 +16,16 @@
 #include <QTest>
 
 #include <memory>
-#include <numbers>
 
 namespace {
 
-const ClassCode K7QX{{'K', '7', 'Q', 'X'}};
 constexpr std::uint8_t Ba137 = 0;
 constexpr std::uint8_t Tm174 = 4;
 
 ClassResultMessage resultOf(
     std::uint64_t id, float halfLife, double uncertainty, std::uint8_t isotope = Ba137)
 {
-    ClassResultMessage result;
-    result.code = K7QX;
-    result.id = id;
-    result.isotope = isotope;
-    result.fitB = static_cast<float>(-std::numbers::ln2 / halfLife);
-    result.halfLife = halfLife;
-    result.uncertainty = uncertainty;
-    result.intervals = 22;
-    result.fitA = 45.25F;
-    return result;
+    return fittedResult(K7QX, id, halfLife, uncertainty, isotope);
 }
 
 } // namespace

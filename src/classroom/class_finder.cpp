@@ -1,5 +1,7 @@
 #include "classroom/class_finder.h"
 
+#include "classroom/message_bytes.h"
+
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QTcpSocket>
@@ -16,19 +18,6 @@ constexpr int AskEveryMilliseconds = 500;
 constexpr int AttemptMilliseconds = 4000;
 constexpr int MostAttempts = 5;
 constexpr int RetryPauseMilliseconds = 500;
-
-std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)
-{
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-        static_cast<std::size_t>(bytes.size())};
-}
-
-QByteArray bytesOf(const ClassMessage& message)
-{
-    const auto bytes = encodeMessage(message);
-    return QByteArray(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
 
 } // namespace
 
@@ -60,7 +49,7 @@ void ClassFinder::find(std::optional<ClassCode> code, int milliseconds, Done don
 
 void ClassFinder::ask()
 {
-    const QByteArray query = bytesOf(ClassQuery{m_code});
+    const QByteArray query = messageBytes(ClassQuery{m_code});
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();
         if (!flags.testFlag(QNetworkInterface::CanMulticast)
@@ -82,7 +71,7 @@ void ClassFinder::readAnswers()
 {
     while (m_socket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram(ClassMessageMaxLength + 1);
-        const auto message = pupilReceives(bytesOf(datagram.data()), m_drops);
+        const auto message = pupilReceives(byteSpan(datagram.data()), m_drops);
         const auto* answer = message ? std::get_if<ClassAnswer>(&*message) : nullptr;
         if (!answer || (m_code && answer->code != *m_code))
             continue;
@@ -127,16 +116,16 @@ void ClassSender::attempt()
     m_socket = new QTcpSocket(this);
     QTcpSocket* socket = m_socket;
     socket->setReadBufferSize(ClassMessageMaxLength);
-    connect(
-        socket, &QTcpSocket::connected, this, [this, socket] { socket->write(bytesOf(m_result)); });
+    connect(socket, &QTcpSocket::connected, this,
+        [this, socket] { socket->write(messageBytes(m_result)); });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
         if (socket->bytesAvailable() < static_cast<qint64>(ClassMessageHeaderLength))
             return;
-        const auto length = messageLength(bytesOf(socket->peek(ClassMessageHeaderLength)));
+        const auto length = messageLength(byteSpan(socket->peek(ClassMessageHeaderLength)));
         if (length && socket->bytesAvailable() < static_cast<qint64>(*length))
             return;
         MessageDrops drops;
-        const auto message = pupilReceives(bytesOf(socket->read(ClassMessageMaxLength)), drops);
+        const auto message = pupilReceives(byteSpan(socket->read(ClassMessageMaxLength)), drops);
         const auto* confirmation = message ? std::get_if<ClassConfirmation>(&*message) : nullptr;
         if (confirmation && confirmation->id == m_result.id)
             finish(*confirmation);

@@ -1,5 +1,7 @@
 #include "classroom/class_listener.h"
 
+#include "classroom/message_bytes.h"
+
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QTcpServer>
@@ -14,19 +16,6 @@ namespace {
 constexpr int ReadLimitMilliseconds = 3000;
 // Connections open at once, from all senders: a class's worth and more.
 constexpr int MostOpenConnections = 128;
-
-std::span<const std::uint8_t> bytesOf(const QByteArray& bytes)
-{
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-        static_cast<std::size_t>(bytes.size())};
-}
-
-QByteArray bytesOf(const ClassMessage& message)
-{
-    const auto bytes = encodeMessage(message);
-    return QByteArray(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
 
 } // namespace
 
@@ -97,14 +86,14 @@ void ClassListener::readDatagrams(QUdpSocket* socket)
             ++m_refused;
             continue;
         }
-        const auto message = viewReceives(bytesOf(datagram.data()), m_code, m_drops);
+        const auto message = viewReceives(byteSpan(datagram.data()), m_code, m_drops);
         if (!message)
             continue;
         if (!std::holds_alternative<ClassQuery>(*message)) {
             m_drops.count(MessageDrop::UnexpectedKind); // a result comes by TCP
             continue;
         }
-        socket->writeDatagram(bytesOf(ClassAnswer{m_code, m_port}), sender,
+        socket->writeDatagram(messageBytes(ClassAnswer{m_code, m_port}), sender,
             static_cast<quint16>(datagram.senderPort()));
     }
 }
@@ -151,13 +140,13 @@ void ClassListener::readResult(QTcpSocket* connection)
     const QByteArray header = connection->peek(ClassMessageHeaderLength);
     if (header.size() < static_cast<qsizetype>(ClassMessageHeaderLength))
         return;
-    const auto length = messageLength(bytesOf(header));
+    const auto length = messageLength(byteSpan(header));
     if (length && connection->bytesAvailable() < static_cast<qint64>(*length))
         return;
     // A header not of ours is read as it stands, so the parser says why.
     const QByteArray bytes
         = connection->read(length ? static_cast<qint64>(*length) : header.size());
-    const auto message = viewReceives(bytesOf(bytes), m_code, m_drops);
+    const auto message = viewReceives(byteSpan(bytes), m_code, m_drops);
     const auto* result = message ? std::get_if<ClassResultMessage>(&*message) : nullptr;
     if (!result) {
         if (message)
@@ -167,6 +156,6 @@ void ClassListener::readResult(QTcpSocket* connection)
         return;
     }
     connection->setProperty("answered", true);
-    connection->write(bytesOf(m_receive(*result)));
+    connection->write(messageBytes(m_receive(*result)));
     connection->disconnectFromHost();
 }

@@ -12,11 +12,10 @@
 #include "app/window/form1.h"
 #include "classroom/class_view.h"
 #include "driver/whole_experiment.h"
+#include "picture_request.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImageWriter>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -27,44 +26,21 @@ namespace {
 constexpr int Ba137Row = 0;
 constexpr int ClassSize = 12;
 
-QByteArray offscreenWithScreen(QSize screen, const QTemporaryDir& folder)
-{
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(QStringLiteral(R"({"screens": [{"name": "only", "x": 0, "y": 0, "width": %1,)"
-                              R"( "height": %2, "primary": true}]})")
-                   .arg(screen.width())
-                   .arg(screen.height())
-                   .toUtf8());
-    return "offscreen:configfile=" + config.toLocal8Bit();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QString language;
-    QSize screen(1024, 768);
-    const QRegularExpression size(QStringLiteral("^(\\d{3,5})x(\\d{3,5})$"));
-    for (int i = 2; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (const QRegularExpressionMatch match = size.match(argument); match.hasMatch())
-            screen = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-        else
-            language = argument;
-    }
-    if (argc < 2 || argc > 4 || !(language.isEmpty() || translatedLanguages().contains(language))) {
+    const PictureRequest request = pictureRequest(argc, argv);
+    if (!request.valid) {
         std::cerr << "usage: class_view_screenshot OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]\n";
         return 2;
     }
     const QTemporaryDir folder;
-    qputenv("QT_QPA_PLATFORM", offscreenWithScreen(screen, folder));
+    qputenv("QT_QPA_PLATFORM", offscreenWithScreen(request.screen, folder));
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     const std::unique_ptr<QApplication> application = zoomedApplication(argc, argv);
-    const SessionLanguage installed(language);
+    const SessionLanguage installed(request.language);
 
     ClassView view(ClassCode{{'K', '7', 'Q', 'X'}}, [](const QString&) { return true; });
     view.setAddress(QStringLiteral("physics-lab"), ClassResultsFirstPort);

@@ -9,6 +9,7 @@
 #include "classroom/class_round.h"
 #include "classroom/message_bytes.h"
 
+#include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QTest>
@@ -69,6 +70,7 @@ private slots:
     void aClosedViewIsNamedAsTheReason();
     void strangersBytesAreDroppedAndCounted();
     void aSilentConnectionIsClosedAfterItsTime();
+    void aBurstOfQueriesIsAnsweredInFull();
 };
 
 void tst_ClassNetwork::initTestCase()
@@ -186,6 +188,31 @@ void tst_ClassNetwork::aSilentConnectionIsClosedAfterItsTime()
     QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, 6000);
     QCOMPARE(view.listener.drops().of(MessageDrop::Truncated), std::uint64_t{1});
     QVERIFY(view.round.results().empty());
+}
+
+// The view reads a few datagrams a turn of its event loop; the rest of a
+// burst (as many as the sockets' buffers hold) waits for the next turns,
+// none left unread when the burst is over.
+void tst_ClassNetwork::aBurstOfQueriesIsAnsweredInFull()
+{
+    View view(K7QX);
+    QVERIFY(view.listener.listen());
+    QUdpSocket pupil;
+    QVERIFY(pupil.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    constexpr int Burst = 150;
+    for (int i = 0; i < Burst; ++i)
+        pupil.writeDatagram(messageBytes(ClassQuery{}), QHostAddress(QHostAddress::LocalHost),
+            view.listener.port());
+    int answers = 0;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        [&] {
+            while (pupil.hasPendingDatagrams()) {
+                pupil.receiveDatagram();
+                ++answers;
+            }
+            return answers;
+        }(),
+        Burst, 5000);
 }
 
 QTEST_GUILESS_MAIN(tst_ClassNetwork)

@@ -16,6 +16,9 @@ namespace {
 constexpr int ReadLimitMilliseconds = 3000;
 // Connections open at once, from all senders: a class's worth and more.
 constexpr int MostOpenConnections = 128;
+// Datagrams read in one turn of the event loop: under a flood the socket is
+// never empty, and the window's keys and paints must get their turns.
+constexpr int DatagramsATurn = 64;
 
 } // namespace
 
@@ -75,7 +78,8 @@ void ClassListener::joinDiscoveryGroup()
 
 void ClassListener::readDatagrams(QUdpSocket* socket)
 {
-    while (socket->hasPendingDatagrams()) {
+    // What is left is read in a later turn: the socket tells again.
+    for (int read = 0; read < DatagramsATurn && socket->hasPendingDatagrams(); ++read) {
         // At most one byte more than the largest message is read: enough to
         // tell it is oversized, and the rest is discarded unread.
         const QNetworkDatagram datagram = socket->receiveDatagram(ClassMessageMaxLength + 1);

@@ -12,7 +12,7 @@
 namespace {
 
 // A pupil's program sends its 41 bytes at once; a connection that has not
-// within this time is closed.
+// sent a whole message within this time is closed.
 constexpr int ReadLimitMilliseconds = 3000;
 // Connections open at once, from all senders: a class's worth and more.
 constexpr int MostOpenConnections = 128;
@@ -46,8 +46,7 @@ bool ClassListener::listen()
     }
     if (!m_server)
         return false;
-    // A connection's sender is not known before it is accepted, so the
-    // server takes no more than the allowance lets through at once.
+    // No more connections wait to be accepted than the view keeps open.
     m_server->setMaxPendingConnections(MostOpenConnections);
     connect(m_server, &QTcpServer::newConnection, this, &ClassListener::acceptConnections);
     connect(m_ownPort, &QUdpSocket::readyRead, this, [this] { readDatagrams(m_ownPort); });

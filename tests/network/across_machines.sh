@@ -6,6 +6,13 @@
 # here has no netem), starts a class view (PEER) on each with the codes K7QX
 # and M4RT, and runs TEST, the pupil's side, here.
 set -euo pipefail
+for tool in ip nft nsenter; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "missing: $tool (iproute2, nftables, util-linux)" >&2
+        [ "${CI:-}" = true ] && exit 1
+        exit 77
+    fi
+done
 test_program=$1
 peer_program=$2
 work=$(mktemp -d)

@@ -351,7 +351,7 @@ void tst_Translations::copyMenuAndTableHeaderAreTranslated()
     const SessionLanguage installed(language);
     fixture.open();
     QStringList shown;
-    for (QAction* entry : form().copyMenu()->actions())
+    for (QAction* entry : form().windowMenu()->actions())
         shown << entry->text();
     QCOMPARE(shown.size(), 2);
     const char* sources[] = {"Copy data", "Copy graph as picture", "counts", "interval length [s]",

@@ -338,6 +338,14 @@
         <source>Copy graph as picture</source>
         <translation>Diagramm als Bild kopieren</translation>
     </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Klassenergebnisse öffnen</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Die Klassenergebnisse ließen sich nicht öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -338,6 +338,14 @@
         <source>Copy graph as picture</source>
         <translation>Copiar la gráfica como imagen</translation>
     </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Abrir los resultados de la clase</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>No se han podido abrir los resultados de la clase.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -338,6 +338,14 @@
         <source>Copy graph as picture</source>
         <translation>Copier le graphique en image</translation>
     </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Ouvrir les résultats de la classe</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Les résultats de la classe n’ont pas pu être ouverts.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -338,6 +338,14 @@
         <source>Copy graph as picture</source>
         <translation>Copia il grafico come immagine</translation>
     </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Apri i risultati della classe</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Non è stato possibile aprire i risultati della classe.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -338,6 +338,14 @@
         <source>Copy graph as picture</source>
         <translation>Kopier grafen som bilde</translation>
     </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Åpne klassens resultater</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Klassens resultater kunne ikke åpnes.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

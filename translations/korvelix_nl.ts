@@ -338,6 +338,14 @@
         <source>Copy graph as picture</source>
         <translation>Grafiek kopiëren als afbeelding</translation>
     </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Resultaten van de klas openen</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>De resultaten van de klas konden niet worden geopend.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

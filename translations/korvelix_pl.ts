@@ -341,6 +341,14 @@
         <source>Copy graph as picture</source>
         <translation>Kopiuj wykres jako obraz</translation>
     </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Otwórz wyniki klasy</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Nie udało się otworzyć wyników klasy.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -338,6 +338,14 @@
         <source>Copy graph as picture</source>
         <translation>Copiar gráfico como imagem</translation>
     </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Abrir os resultados da turma</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Não foi possível abrir os resultados da turma.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -150,6 +150,10 @@ check "the entry offers the action \"Teacher's guide\"" \
 guide_exec=$(sed -n '/^\[Desktop Action teachers-guide\]/,/^\[/{s/^Exec=//p}' "$entry")
 check "the guide's action opens /usr/$guide_rel with xdg-open" \
     test "$guide_exec" = "xdg-open /usr/$guide_rel"
+# And it opens the class view, the program's own second window.
+check "the entry offers the action \"Class results\", korvelix --class" \
+    test "$(sed -n '/^\[Desktop Action class-results\]/,/^\[/{s/^Name=//p;s/^Exec=//p}' "$entry" | paste -sd '|')" \
+    = "Class results|korvelix --class"
 
 # The metainfo is what a software centre lists: no error, warning, remark or
 # pedantic note is accepted, except that AppStream before 1.0 does not know the

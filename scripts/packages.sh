@@ -17,6 +17,7 @@ TEST_PACKAGES=(
     qt6-translations-l10n                        # the translation test: Qt's own words for the message box's button
     locales                                      # localedef and the definitions of the locales the tests run under
     python3                                      # the layer test of the sources
+    iproute2 nftables                            # the class network's tests: namespaces joined by veth pairs, lossy links
 )
 # The locales the tests run the program under: each language it speaks, an
 # English desktop, and Turkish, whose dotless i trips case conversions.

@@ -122,6 +122,7 @@ private slots:
     void menuOpensOncePerKeyPress_data();
     void menuOpensOncePerKeyPress();
     void menuEntriesCopyAsTheKeysDo();
+    void openClassResultsStartsTheViewOrSaysWhy();
 
 private:
     // A seeded Ba137 experiment, emptied every 20 s for three half-lives,
@@ -353,9 +354,10 @@ void tst_Clipboard::menuEntriesCopyAsTheKeysDo()
 {
     Form1& form = fittedExperiment();
     const QList<QAction*> entries = form.windowMenu()->actions();
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[0]->text(), translated("Copy data"));
     QCOMPARE(entries[1]->text(), translated("Copy graph as picture"));
+    QCOMPARE(entries[2]->text(), translated("Open class results"));
     // The keys are shown beside the entries.
     QCOMPARE(entries[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(entries[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -373,6 +375,24 @@ void tst_Clipboard::menuEntriesCopyAsTheKeysDo()
     QGuiApplication::clipboard()->clear();
     entries[1]->trigger();
     QCOMPARE(qvariant_cast<QImage>(clipboard().imageData()), pictureByKey);
+}
+
+void tst_Clipboard::openClassResultsStartsTheViewOrSaysWhy()
+{
+    fixture.open();
+    Form1& form = *fixture.form;
+    QAction* open = form.windowMenu()->actions().value(2);
+    QVERIFY(open != nullptr);
+    open->trigger();
+    QCOMPARE(fixture.services.classViewsStarted, 1);
+    QVERIFY(fixture.services.messages.empty());
+
+    fixture.services.classViewStarts = false;
+    open->trigger();
+    QCOMPARE(fixture.services.classViewsStarted, 2);
+    QCOMPARE(fixture.services.messages.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(fixture.services.messages[0].text),
+        translated("The class results could not be opened."));
 }
 
 int main(int argc, char* argv[])

@@ -353,8 +353,9 @@ void tst_Translations::copyMenuAndTableHeaderAreTranslated()
     QStringList shown;
     for (QAction* entry : form().windowMenu()->actions())
         shown << entry->text();
-    QCOMPARE(shown.size(), 2);
-    const char* sources[] = {"Copy data", "Copy graph as picture", "counts", "interval length [s]",
+    QCOMPARE(shown.size(), 3);
+    const char* sources[] = {"Copy data", "Copy graph as picture", "Open class results",
+        "The class results could not be opened.", "counts", "interval length [s]",
         "interval middle [s]", "count rate [counts/s]", "rate error [counts/s]", "half-life [s]",
         "uncertainty [s]", "A [counts/s]"};
     for (const char* source : sources) {

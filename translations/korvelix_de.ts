@@ -81,6 +81,150 @@
     </message>
 </context>
 <context>
+    <name>ClassPicture</name>
+    <message>
+        <source>No results yet</source>
+        <translation>Noch keine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>Halbwertszeit [s]</translation>
+    </message>
+    <message>
+        <source>%1 s program</source>
+        <translation>%1 s Programm</translation>
+    </message>
+    <message>
+        <source>%1 s data book</source>
+        <translation>%1 s Literatur</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>KORVELIX class results</source>
+        <translation>KORVELIX Klassenergebnisse</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>Address: %1  port %2</source>
+        <translation>Adresse: %1  Port %2</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>Noch keine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 s</source>
+        <translation>%1 von %2 verfehlen %3 s</translation>
+    </message>
+    <message>
+        <source>mean %1 s</source>
+        <translation>Mittelwert %1 s</translation>
+    </message>
+    <message>
+        <source>mean %1 ± %2 s (standard error), standard deviation %3 s</source>
+        <translation>Mittelwert %1 ± %2 s (Standardfehler), Standardabweichung %3 s</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>isotope</source>
+        <translation>Isotop</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>Halbwertszeit [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>Messunsicherheit [s]</translation>
+    </message>
+    <message>
+        <source>intervals</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [Impulse/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Delete result %1?</source>
+        <translation>Ergebnis %1 löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new round? The %n result(s) of this round will be forgotten.</source>
+        <translation>
+            <numerusform>Neue Runde beginnen? Das %n Ergebnis dieser Runde wird vergessen.</numerusform>
+            <numerusform>Neue Runde beginnen? Die %n Ergebnisse dieser Runde werden vergessen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close the class view? Its %n result(s) will be forgotten.</source>
+        <translation>
+            <numerusform>Klassenansicht schließen? Ihr %n Ergebnis wird vergessen.</numerusform>
+            <numerusform>Klassenansicht schließen? Ihre %n Ergebnisse werden vergessen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Ergebnis löschen</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Neue Runde</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>%1   (isotope %2 of %3: arrow keys)</source>
+        <translation>%1   (Isotop %2 von %3: Pfeiltasten)</translation>
+    </message>
+    <message>
+        <source>%1:  %2 ± %3 s</source>
+        <translation>%1:  %2 ± %3 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
+        <translation>Ergebnis %1: %2 ± %3 Sekunden, verfehlt %4 Sekunden</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
+        <translation>Ergebnis %1: %2 ± %3 Sekunden, enthält %4 Sekunden</translation>
+    </message>
+    <message>
+        <source>Results of %1</source>
+        <translation>Ergebnisse für %1</translation>
+    </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Kein Port frei: eine andere Klassenansicht schließen</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Check Data !!</source>
@@ -193,6 +337,14 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Diagramm als Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Klassenergebnisse öffnen</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Die Klassenergebnisse ließen sich nicht öffnen.</translation>
     </message>
 </context>
 <context>

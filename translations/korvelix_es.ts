@@ -81,6 +81,150 @@
     </message>
 </context>
 <context>
+    <name>ClassPicture</name>
+    <message>
+        <source>No results yet</source>
+        <translation>Todavía no hay resultados</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>período de semidesintegración [s]</translation>
+    </message>
+    <message>
+        <source>%1 s program</source>
+        <translation>%1 s programa</translation>
+    </message>
+    <message>
+        <source>%1 s data book</source>
+        <translation>%1 s referencia</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>resultados</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>KORVELIX class results</source>
+        <translation>KORVELIX resultados de la clase</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Clase %1</translation>
+    </message>
+    <message>
+        <source>Address: %1  port %2</source>
+        <translation>Dirección: %1  puerto %2</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>Todavía no hay resultados</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 s</source>
+        <translation>%1 de %2 no incluyen %3 s</translation>
+    </message>
+    <message>
+        <source>mean %1 s</source>
+        <translation>media %1 s</translation>
+    </message>
+    <message>
+        <source>mean %1 ± %2 s (standard error), standard deviation %3 s</source>
+        <translation>media %1 ± %2 s (error típico), desviación típica %3 s</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>isotope</source>
+        <translation>isótopo</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>período de semidesintegración [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>incertidumbre [s]</translation>
+    </message>
+    <message>
+        <source>intervals</source>
+        <translation>intervalos</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [cuentas/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Delete result %1?</source>
+        <translation>¿Borrar el resultado %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new round? The %n result(s) of this round will be forgotten.</source>
+        <translation>
+            <numerusform>¿Empezar una nueva ronda? Se olvidará el %n resultado de esta ronda.</numerusform>
+            <numerusform>¿Empezar una nueva ronda? Se olvidarán los %n resultados de esta ronda.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close the class view? Its %n result(s) will be forgotten.</source>
+        <translation>
+            <numerusform>¿Cerrar la vista de la clase? Se olvidará su %n resultado.</numerusform>
+            <numerusform>¿Cerrar la vista de la clase? Se olvidarán sus %n resultados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Copiar los resultados</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar la imagen</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Borrar el resultado</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nueva ronda</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>%1   (isotope %2 of %3: arrow keys)</source>
+        <translation>%1   (isótopo %2 de %3: teclas de flecha)</translation>
+    </message>
+    <message>
+        <source>%1:  %2 ± %3 s</source>
+        <translation>%1:  %2 ± %3 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
+        <translation>Resultado %1: %2 ± %3 segundos, no incluye %4 segundos</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
+        <translation>Resultado %1: %2 ± %3 segundos, incluye %4 segundos</translation>
+    </message>
+    <message>
+        <source>Results of %1</source>
+        <translation>Resultados de %1</translation>
+    </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>No hay ningún puerto libre: cierre otra vista de clase</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Check Data !!</source>
@@ -193,6 +337,14 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Copiar la gráfica como imagen</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Abrir los resultados de la clase</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>No se han podido abrir los resultados de la clase.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,150 @@
     </message>
 </context>
 <context>
+    <name>ClassPicture</name>
+    <message>
+        <source>No results yet</source>
+        <translation>Aucun résultat pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>demi-vie [s]</translation>
+    </message>
+    <message>
+        <source>%1 s program</source>
+        <translation>%1 s programme</translation>
+    </message>
+    <message>
+        <source>%1 s data book</source>
+        <translation>%1 s référence</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>résultats</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>KORVELIX class results</source>
+        <translation>KORVELIX résultats de la classe</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>Address: %1  port %2</source>
+        <translation>Adresse : %1  port %2</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>Aucun résultat pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 s</source>
+        <translation>%1 sur %2 n&apos;incluent pas %3 s</translation>
+    </message>
+    <message>
+        <source>mean %1 s</source>
+        <translation>moyenne %1 s</translation>
+    </message>
+    <message>
+        <source>mean %1 ± %2 s (standard error), standard deviation %3 s</source>
+        <translation>moyenne %1 ± %2 s (erreur type), écart type %3 s</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <source>isotope</source>
+        <translation>isotope</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>demi-vie [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>incertitude [s]</translation>
+    </message>
+    <message>
+        <source>intervals</source>
+        <translation>intervalles</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [coups/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Delete result %1?</source>
+        <translation>Supprimer le résultat %1 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new round? The %n result(s) of this round will be forgotten.</source>
+        <translation>
+            <numerusform>Commencer une nouvelle série ? Le %n résultat de cette série sera oublié.</numerusform>
+            <numerusform>Commencer une nouvelle série ? Les %n résultats de cette série seront oubliés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close the class view? Its %n result(s) will be forgotten.</source>
+        <translation>
+            <numerusform>Fermer la vue de la classe ? Son %n résultat sera oublié.</numerusform>
+            <numerusform>Fermer la vue de la classe ? Ses %n résultats seront oubliés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Copier les résultats</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Supprimer le résultat</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nouvelle série</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>%1   (isotope %2 of %3: arrow keys)</source>
+        <translation>%1   (isotope %2 sur %3 : touches fléchées)</translation>
+    </message>
+    <message>
+        <source>%1:  %2 ± %3 s</source>
+        <translation>%1:  %2 ± %3 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
+        <translation>Résultat %1 : %2 ± %3 secondes, n&apos;inclut pas %4 secondes</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
+        <translation>Résultat %1 : %2 ± %3 secondes, inclut %4 secondes</translation>
+    </message>
+    <message>
+        <source>Results of %1</source>
+        <translation>Résultats de %1</translation>
+    </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Aucun port libre : fermez une autre vue de classe</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Check Data !!</source>
@@ -193,6 +337,14 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Copier le graphique en image</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Ouvrir les résultats de la classe</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Les résultats de la classe n’ont pas pu être ouverts.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,150 @@
     </message>
 </context>
 <context>
+    <name>ClassPicture</name>
+    <message>
+        <source>No results yet</source>
+        <translation>Ancora nessun risultato</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>tempo di dimezzamento [s]</translation>
+    </message>
+    <message>
+        <source>%1 s program</source>
+        <translation>%1 s programma</translation>
+    </message>
+    <message>
+        <source>%1 s data book</source>
+        <translation>%1 s riferimento</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>risultati</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>KORVELIX class results</source>
+        <translation>KORVELIX risultati della classe</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>Address: %1  port %2</source>
+        <translation>Indirizzo: %1  porta %2</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>Ancora nessun risultato</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 s</source>
+        <translation>%1 su %2 non includono %3 s</translation>
+    </message>
+    <message>
+        <source>mean %1 s</source>
+        <translation>media %1 s</translation>
+    </message>
+    <message>
+        <source>mean %1 ± %2 s (standard error), standard deviation %3 s</source>
+        <translation>media %1 ± %2 s (errore standard), deviazione standard %3 s</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>risultato</translation>
+    </message>
+    <message>
+        <source>isotope</source>
+        <translation>isotopo</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>tempo di dimezzamento [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>incertezza [s]</translation>
+    </message>
+    <message>
+        <source>intervals</source>
+        <translation>intervalli</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [conteggi/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Delete result %1?</source>
+        <translation>Eliminare il risultato %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new round? The %n result(s) of this round will be forgotten.</source>
+        <translation>
+            <numerusform>Iniziare un nuovo turno? Il %n risultato di questo turno andrà perso.</numerusform>
+            <numerusform>Iniziare un nuovo turno? I %n risultati di questo turno andranno persi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close the class view? Its %n result(s) will be forgotten.</source>
+        <translation>
+            <numerusform>Chiudere la vista della classe? Il suo %n risultato andrà perso.</numerusform>
+            <numerusform>Chiudere la vista della classe? I suoi %n risultati andranno persi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Copia i risultati</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copia l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Elimina il risultato</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nuovo turno</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>%1   (isotope %2 of %3: arrow keys)</source>
+        <translation>%1   (isotopo %2 di %3: tasti freccia)</translation>
+    </message>
+    <message>
+        <source>%1:  %2 ± %3 s</source>
+        <translation>%1:  %2 ± %3 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
+        <translation>Risultato %1: %2 ± %3 secondi, non include %4 secondi</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
+        <translation>Risultato %1: %2 ± %3 secondi, include %4 secondi</translation>
+    </message>
+    <message>
+        <source>Results of %1</source>
+        <translation>Risultati di %1</translation>
+    </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Nessuna porta libera: chiudere un&apos;altra vista della classe</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Check Data !!</source>
@@ -193,6 +337,14 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Copia il grafico come immagine</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Apri i risultati della classe</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Non è stato possibile aprire i risultati della classe.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,150 @@
     </message>
 </context>
 <context>
+    <name>ClassPicture</name>
+    <message>
+        <source>No results yet</source>
+        <translation>Ingen resultater ennå</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>halveringstid [s]</translation>
+    </message>
+    <message>
+        <source>%1 s program</source>
+        <translation>%1 s program</translation>
+    </message>
+    <message>
+        <source>%1 s data book</source>
+        <translation>%1 s tabellverdi</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>resultater</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>KORVELIX class results</source>
+        <translation>KORVELIX klassens resultater</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>Address: %1  port %2</source>
+        <translation>Adresse: %1  port %2</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>Ingen resultater ennå</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 s</source>
+        <translation>%1 av %2 bommer på %3 s</translation>
+    </message>
+    <message>
+        <source>mean %1 s</source>
+        <translation>gjennomsnitt %1 s</translation>
+    </message>
+    <message>
+        <source>mean %1 ± %2 s (standard error), standard deviation %3 s</source>
+        <translation>gjennomsnitt %1 ± %2 s (standardfeil), standardavvik %3 s</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultat</translation>
+    </message>
+    <message>
+        <source>isotope</source>
+        <translation>isotop</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>halveringstid [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>usikkerhet [s]</translation>
+    </message>
+    <message>
+        <source>intervals</source>
+        <translation>intervaller</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [tellinger/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Delete result %1?</source>
+        <translation>Slette resultat %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new round? The %n result(s) of this round will be forgotten.</source>
+        <translation>
+            <numerusform>Starte en ny runde? Det %n resultatet fra denne runden blir glemt.</numerusform>
+            <numerusform>Starte en ny runde? De %n resultatene fra denne runden blir glemt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close the class view? Its %n result(s) will be forgotten.</source>
+        <translation>
+            <numerusform>Lukke klassevisningen? Det %n resultatet blir glemt.</numerusform>
+            <numerusform>Lukke klassevisningen? De %n resultatene blir glemt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Kopier resultatene</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopier bildet</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Slett resultatet</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Ny runde</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultater</translation>
+    </message>
+    <message>
+        <source>%1   (isotope %2 of %3: arrow keys)</source>
+        <translation>%1   (isotop %2 av %3: piltastene)</translation>
+    </message>
+    <message>
+        <source>%1:  %2 ± %3 s</source>
+        <translation>%1:  %2 ± %3 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
+        <translation>Resultat %1: %2 ± %3 sekunder, bommer på %4 sekunder</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
+        <translation>Resultat %1: %2 ± %3 sekunder, omfatter %4 sekunder</translation>
+    </message>
+    <message>
+        <source>Results of %1</source>
+        <translation>Resultater for %1</translation>
+    </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Ingen ledig port: lukk en annen klassevisning</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Check Data !!</source>
@@ -193,6 +337,14 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Kopier grafen som bilde</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Åpne klassens resultater</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Klassens resultater kunne ikke åpnes.</translation>
     </message>
 </context>
 <context>

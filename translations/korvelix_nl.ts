@@ -81,6 +81,150 @@
     </message>
 </context>
 <context>
+    <name>ClassPicture</name>
+    <message>
+        <source>No results yet</source>
+        <translation>Nog geen resultaten</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>halveringstijd [s]</translation>
+    </message>
+    <message>
+        <source>%1 s program</source>
+        <translation>%1 s programma</translation>
+    </message>
+    <message>
+        <source>%1 s data book</source>
+        <translation>%1 s tabelwaarde</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>resultaten</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>KORVELIX class results</source>
+        <translation>KORVELIX resultaten van de klas</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klas %1</translation>
+    </message>
+    <message>
+        <source>Address: %1  port %2</source>
+        <translation>Adres: %1  poort %2</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>Nog geen resultaten</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 s</source>
+        <translation>%1 van %2 missen %3 s</translation>
+    </message>
+    <message>
+        <source>mean %1 s</source>
+        <translation>gemiddelde %1 s</translation>
+    </message>
+    <message>
+        <source>mean %1 ± %2 s (standard error), standard deviation %3 s</source>
+        <translation>gemiddelde %1 ± %2 s (standaardfout), standaarddeviatie %3 s</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultaat</translation>
+    </message>
+    <message>
+        <source>isotope</source>
+        <translation>isotoop</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>halveringstijd [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>onzekerheid [s]</translation>
+    </message>
+    <message>
+        <source>intervals</source>
+        <translation>intervallen</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [pulsen/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Delete result %1?</source>
+        <translation>Resultaat %1 verwijderen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new round? The %n result(s) of this round will be forgotten.</source>
+        <translation>
+            <numerusform>Een nieuwe ronde beginnen? Het %n resultaat van deze ronde wordt vergeten.</numerusform>
+            <numerusform>Een nieuwe ronde beginnen? De %n resultaten van deze ronde worden vergeten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close the class view? Its %n result(s) will be forgotten.</source>
+        <translation>
+            <numerusform>Het klasoverzicht sluiten? Het %n resultaat wordt vergeten.</numerusform>
+            <numerusform>Het klasoverzicht sluiten? De %n resultaten worden vergeten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Resultaten kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Resultaat verwijderen</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nieuwe ronde</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultaten</translation>
+    </message>
+    <message>
+        <source>%1   (isotope %2 of %3: arrow keys)</source>
+        <translation>%1   (isotoop %2 van %3: pijltjestoetsen)</translation>
+    </message>
+    <message>
+        <source>%1:  %2 ± %3 s</source>
+        <translation>%1:  %2 ± %3 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
+        <translation>Resultaat %1: %2 ± %3 seconden, mist %4 seconden</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
+        <translation>Resultaat %1: %2 ± %3 seconden, bevat %4 seconden</translation>
+    </message>
+    <message>
+        <source>Results of %1</source>
+        <translation>Resultaten van %1</translation>
+    </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Geen poort vrij: sluit een ander klasoverzicht</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Check Data !!</source>
@@ -193,6 +337,14 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Grafiek kopiëren als afbeelding</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Resultaten van de klas openen</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>De resultaten van de klas konden niet worden geopend.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,152 @@
     </message>
 </context>
 <context>
+    <name>ClassPicture</name>
+    <message>
+        <source>No results yet</source>
+        <translation>Brak wyników</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>czas połowicznego rozpadu [s]</translation>
+    </message>
+    <message>
+        <source>%1 s program</source>
+        <translation>%1 s program</translation>
+    </message>
+    <message>
+        <source>%1 s data book</source>
+        <translation>%1 s tablice</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>wyniki</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>KORVELIX class results</source>
+        <translation>KORVELIX wyniki klasy</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasa %1</translation>
+    </message>
+    <message>
+        <source>Address: %1  port %2</source>
+        <translation>Adres: %1  port %2</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>Brak wyników</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 s</source>
+        <translation>%1 z %2 nie obejmuje %3 s</translation>
+    </message>
+    <message>
+        <source>mean %1 s</source>
+        <translation>średnia %1 s</translation>
+    </message>
+    <message>
+        <source>mean %1 ± %2 s (standard error), standard deviation %3 s</source>
+        <translation>średnia %1 ± %2 s (błąd standardowy), odchylenie standardowe %3 s</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>wynik</translation>
+    </message>
+    <message>
+        <source>isotope</source>
+        <translation>izotop</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>czas połowicznego rozpadu [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>niepewność [s]</translation>
+    </message>
+    <message>
+        <source>intervals</source>
+        <translation>przedziały</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [zliczenia/s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Delete result %1?</source>
+        <translation>Usunąć wynik %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new round? The %n result(s) of this round will be forgotten.</source>
+        <translation>
+            <numerusform>Rozpocząć nową rundę? %n wynik tej rundy zostanie zapomniany.</numerusform>
+            <numerusform>Rozpocząć nową rundę? %n wyniki tej rundy zostaną zapomniane.</numerusform>
+            <numerusform>Rozpocząć nową rundę? %n wyników tej rundy zostanie zapomnianych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close the class view? Its %n result(s) will be forgotten.</source>
+        <translation>
+            <numerusform>Zamknąć widok klasy? Jego %n wynik zostanie zapomniany.</numerusform>
+            <numerusform>Zamknąć widok klasy? Jego %n wyniki zostaną zapomniane.</numerusform>
+            <numerusform>Zamknąć widok klasy? Jego %n wyników zostanie zapomnianych.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Kopiuj wyniki</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Usuń wynik</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nowa runda</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>%1   (isotope %2 of %3: arrow keys)</source>
+        <translation>%1   (izotop %2 z %3: klawisze strzałek)</translation>
+    </message>
+    <message>
+        <source>%1:  %2 ± %3 s</source>
+        <translation>%1:  %2 ± %3 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
+        <translation>Wynik %1: %2 ± %3 s, nie obejmuje %4 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
+        <translation>Wynik %1: %2 ± %3 s, obejmuje %4 s</translation>
+    </message>
+    <message>
+        <source>Results of %1</source>
+        <translation>Wyniki dla %1</translation>
+    </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Brak wolnego portu: zamknij inny widok klasy</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Check Data !!</source>
@@ -194,6 +340,14 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Kopiuj wykres jako obraz</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Otwórz wyniki klasy</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Nie udało się otworzyć wyników klasy.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,150 @@
     </message>
 </context>
 <context>
+    <name>ClassPicture</name>
+    <message>
+        <source>No results yet</source>
+        <translation>Ainda não há resultados</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>meia-vida [s]</translation>
+    </message>
+    <message>
+        <source>%1 s program</source>
+        <translation>%1 s programa</translation>
+    </message>
+    <message>
+        <source>%1 s data book</source>
+        <translation>%1 s referência</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>resultados</translation>
+    </message>
+</context>
+<context>
+    <name>ClassView</name>
+    <message>
+        <source>KORVELIX class results</source>
+        <translation>KORVELIX resultados da turma</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Turma %1</translation>
+    </message>
+    <message>
+        <source>Address: %1  port %2</source>
+        <translation>Endereço: %1  porta %2</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>Ainda não há resultados</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 s</source>
+        <translation>%1 de %2 não incluem %3 s</translation>
+    </message>
+    <message>
+        <source>mean %1 s</source>
+        <translation>média %1 s</translation>
+    </message>
+    <message>
+        <source>mean %1 ± %2 s (standard error), standard deviation %3 s</source>
+        <translation>média %1 ± %2 s (erro padrão), desvio padrão %3 s</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>isotope</source>
+        <translation>isótopo</translation>
+    </message>
+    <message>
+        <source>half-life [s]</source>
+        <translation>meia-vida [s]</translation>
+    </message>
+    <message>
+        <source>uncertainty [s]</source>
+        <translation>incerteza [s]</translation>
+    </message>
+    <message>
+        <source>intervals</source>
+        <translation>intervalos</translation>
+    </message>
+    <message>
+        <source>A [counts/s]</source>
+        <translation>A [cont./s]</translation>
+    </message>
+    <message>
+        <source>B [1/s]</source>
+        <translation>B [1/s]</translation>
+    </message>
+    <message>
+        <source>Delete result %1?</source>
+        <translation>Excluir o resultado %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new round? The %n result(s) of this round will be forgotten.</source>
+        <translation>
+            <numerusform>Começar uma nova rodada? O %n resultado desta rodada será esquecido.</numerusform>
+            <numerusform>Começar uma nova rodada? Os %n resultados desta rodada serão esquecidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Close the class view? Its %n result(s) will be forgotten.</source>
+        <translation>
+            <numerusform>Fechar a visão da turma? O seu %n resultado será esquecido.</numerusform>
+            <numerusform>Fechar a visão da turma? Os seus %n resultados serão esquecidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy results</source>
+        <translation>Copiar os resultados</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar a imagem</translation>
+    </message>
+    <message>
+        <source>Delete result</source>
+        <translation>Excluir o resultado</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nova rodada</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>%1   (isotope %2 of %3: arrow keys)</source>
+        <translation>%1   (isótopo %2 de %3: teclas de seta)</translation>
+    </message>
+    <message>
+        <source>%1:  %2 ± %3 s</source>
+        <translation>%1:  %2 ± %3 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
+        <translation>Resultado %1: %2 ± %3 segundos, não inclui %4 segundos</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
+        <translation>Resultado %1: %2 ± %3 segundos, inclui %4 segundos</translation>
+    </message>
+    <message>
+        <source>Results of %1</source>
+        <translation>Resultados de %1</translation>
+    </message>
+    <message>
+        <source>No free port: close another class view</source>
+        <translation>Nenhuma porta livre: feche outra visão de turma</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Check Data !!</source>
@@ -193,6 +337,14 @@
     <message>
         <source>Copy graph as picture</source>
         <translation>Copiar gráfico como imagem</translation>
+    </message>
+    <message>
+        <source>Open class results</source>
+        <translation>Abrir os resultados da turma</translation>
+    </message>
+    <message>
+        <source>The class results could not be opened.</source>
+        <translation>Não foi possível abrir os resultados da turma.</translation>
     </message>
 </context>
 <context>

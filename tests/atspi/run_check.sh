@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs check_atspi.py against the program given (and the language its texts
-# are expected in), on a private session bus (the accessibility bus is
+# Runs check_atspi.py, or the check named by KORVELIX_ATSPI_CHECK, against
+# the program given (and the language its texts are expected in), on a private session bus (the accessibility bus is
 # started from it on demand) and a virtual X display.
 # Where that bus cannot start, the machine lacks what the test needs, not the
 # program: it skips with CTest's skip code 77 and says why, except under
@@ -40,4 +40,4 @@ dbus-run-session -- dbus-send --session --print-reply --dest=org.a11y.Bus /org/a
     || cannot_start "the accessibility bus does not start on a private session bus"
 
 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$python" "$here/check_atspi.py" "$@"
+    "$python" "$here/${KORVELIX_ATSPI_CHECK:-check_atspi.py}" "$@"

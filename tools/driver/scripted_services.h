@@ -80,6 +80,12 @@ public:
         throw ProgramEnded();
     }
 
+    bool StartClassView() override
+    {
+        ++classViewsStarted;
+        return classViewStarts;
+    }
+
     ScreenSize screenPixels() override { return screen; }
 
     // The script.
@@ -89,6 +95,7 @@ public:
     double clockStep = 0.004; // seconds the clock moves at each reading
     double clock = 36000.0; // ten in the morning; read as a 32-bit float
     ScreenSize screen{1024, 768};
+    bool classViewStarts = true; // whether the class view can be started
     std::mt19937 generator{20261212};
 
     // What happened.
@@ -100,6 +107,7 @@ public:
     int seeds = 0;
     bool ended = false;
     std::vector<RecordedMessage> messages;
+    int classViewsStarted = 0;
     // What the handlers said to a screen reader, in order.
     std::vector<std::string> announcements;
 };

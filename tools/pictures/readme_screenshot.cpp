@@ -13,15 +13,13 @@
 #include "app/desktop/screen_zoom.h"
 #include "app/desktop/session_language.h"
 #include "driver/whole_experiment.h"
+#include "picture_request.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include <iostream>
 
@@ -46,37 +44,14 @@ bool showsWholeExperiment(const QImage& image)
     return bars > 0 && curve > 0 && marks > 0;
 }
 
-// An offscreen platform with one screen of the size, described in a file of
-// the folder.
-QByteArray offscreenWithScreen(QSize screen, const QTemporaryDir& folder)
-{
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(QStringLiteral(R"({"screens": [{"name": "only", "x": 0, "y": 0, "width": %1,)"
-                              R"( "height": %2, "primary": true}]})")
-                   .arg(screen.width())
-                   .arg(screen.height())
-                   .toUtf8());
-    return "offscreen:configfile=" + config.toLocal8Bit();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QString language;
-    QSize screen(1024, 768);
-    const QRegularExpression size(QStringLiteral("^(\\d{3,5})x(\\d{3,5})$"));
-    for (int i = 2; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (const QRegularExpressionMatch match = size.match(argument); match.hasMatch())
-            screen = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-        else
-            language = argument;
-    }
-    if (argc < 2 || argc > 4 || !(language.isEmpty() || translatedLanguages().contains(language))) {
+    const PictureRequest request = pictureRequest(argc, argv);
+    const QString& language = request.language;
+    const QSize& screen = request.screen;
+    if (!request.valid) {
         std::cerr << "usage: readme_screenshot OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]\n";
         return 2;
     }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 
 #include <chrono>
@@ -71,6 +72,14 @@ void QtRuntimeServices::ShowMessage(const std::string& text, MessageStyle style)
 void QtRuntimeServices::Announce(const std::string& message)
 {
     announce(QString::fromStdString(message));
+}
+
+bool QtRuntimeServices::StartClassView()
+{
+    // Detached, so that neither a flood at the view nor QUIT here touches
+    // the other.
+    return QProcess::startDetached(
+        QCoreApplication::applicationFilePath(), {QStringLiteral("--class")});
 }
 
 void QtRuntimeServices::EndProgram()

@@ -19,6 +19,7 @@ public:
     void ShowMessage(const std::string& text, MessageStyle style) override;
     void Announce(const std::string& message) override;
     [[noreturn]] void EndProgram() override;
+    bool StartClassView() override;
     ScreenSize screenPixels() override;
     void showPendingRepaints() override;
 

@@ -48,6 +48,9 @@ public:
     // Ends the program at once: no further handler runs, not even the one that
     // was suspended in a running decay loop.
     [[noreturn]] virtual void EndProgram() = 0;
+    // Opens the teacher's class view as a program of its own, which goes on
+    // when this one ends; false if it could not be started.
+    virtual bool StartClassView() = 0;
     // The whole of the screen the window opens on, in pixels.
     virtual ScreenSize screenPixels() = 0;
     // Puts on the screen at once whatever the windows have still to paint;

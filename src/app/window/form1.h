@@ -24,7 +24,7 @@ class QMenu;
 class RuntimeServices;
 
 // What a key of the window, or an entry of its menu, does.
-enum class WindowAction { CopyData, CopyGraph, OpenMenu, SayCounter };
+enum class WindowAction { CopyData, CopyGraph, OpenClassResults, OpenMenu, SayCounter };
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -85,6 +85,8 @@ public:
     // Ctrl+Shift+C: the graph as it is drawn now, at the screen's device
     // pixels, onto the clipboard as a picture.
     void copyGraph();
+    // The teacher's class view, opened as a program of its own.
+    void openClassResults();
     // The menu that the Menu key and Shift+F10 open.
     QMenu* windowMenu() const { return m_windowMenu; }
 

@@ -6,6 +6,7 @@
 // MenuEntries, and its case in Form1::doWindowAction.
 #include "app/window/form1.h"
 
+#include "app/runtime/runtime_services.h"
 #include "app/window/spoken_texts.h"
 
 #include <QKeyEvent>
@@ -40,6 +41,7 @@ struct MenuEntry {
 constexpr MenuEntry MenuEntries[] = {
     {QT_TRANSLATE_NOOP("Form1", "Copy data"), WindowAction::CopyData},
     {QT_TRANSLATE_NOOP("Form1", "Copy graph as picture"), WindowAction::CopyGraph},
+    {QT_TRANSLATE_NOOP("Form1", "Open class results"), WindowAction::OpenClassResults},
 };
 
 std::optional<WindowAction> windowActionOf(const QKeyEvent& key)
@@ -99,6 +101,9 @@ void Form1::doWindowAction(WindowAction action)
     case WindowAction::CopyGraph:
         copyGraph();
         break;
+    case WindowAction::OpenClassResults:
+        openClassResults();
+        break;
     case WindowAction::OpenMenu:
         openWindowMenu();
         break;
@@ -123,6 +128,13 @@ void Form1::buildWindowMenu()
         item->setShortcutContext(Qt::WidgetShortcut);
         item->setShortcutVisibleInContextMenu(true);
     }
+}
+
+void Form1::openClassResults()
+{
+    if (!m_services.StartClassView())
+        m_services.ShowMessage(
+            tr("The class results could not be opened.").toStdString(), MessageStyle::OkOnly);
 }
 
 void Form1::openWindowMenu()

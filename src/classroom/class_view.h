@@ -1,0 +1,72 @@
+// The class view: the window on the teacher's projector that gathers the
+// pupils' half-lives, one isotope at a time, as a picture, a list and a
+// summary. It runs as a process of its own (korvelix --class), so that
+// nothing that reaches it touches a pupil's run.
+#pragma once
+
+#include "classroom/class_code.h"
+#include "classroom/class_round.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ClassPicture;
+class QLabel;
+class QListWidget;
+class QMenu;
+
+class ClassView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks the teacher a yes-or-no question; true for yes.
+    using Confirm = std::function<bool(const QString& question)>;
+
+    ClassView(const ClassCode& code, Confirm confirm, QWidget* parent = nullptr);
+
+    // The address a pupil types where the network hides the view.
+    void setAddress(const QString& host, quint16 port);
+    // Says where the address would stand that every port is taken.
+    void showNoFreePort();
+
+    // A result that has passed the parser; redrawn at once if it is new.
+    ClassConfirmation addResult(const ClassResultMessage& result);
+
+    const ClassRound& round() const { return m_round; }
+    // The row of the isotope table on show, if any result has come.
+    std::optional<std::uint8_t> shownIsotope() const { return m_isotope; }
+    // The summary line as it stands under the code.
+    QString summaryText() const;
+    QMenu* menu() const { return m_menu; }
+
+    void copyResults();
+    void copyPicture();
+    // Deletes the selected result after the teacher has said yes.
+    void deleteSelected();
+    // Forgets all results, after the teacher has said yes.
+    void startNewRound();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void stepIsotope(int by);
+    void refresh();
+    std::uint16_t selectedNumber() const;
+
+    ClassCode m_code;
+    Confirm m_confirm;
+    ClassRound m_round;
+    std::optional<std::uint8_t> m_isotope;
+    QLabel* m_codeLabel = nullptr;
+    QLabel* m_addressLabel = nullptr;
+    QLabel* m_isotopeLabel = nullptr;
+    QLabel* m_summaryLabel = nullptr;
+    ClassPicture* m_picture = nullptr;
+    QListWidget* m_list = nullptr;
+    QMenu* m_menu = nullptr;
+};

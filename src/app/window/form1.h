@@ -18,6 +18,7 @@ class Panel;
 class PlotSurface;
 class QGroupBox;
 class QLabel;
+class QAction;
 class QMenu;
 class RuntimeServices;
 
@@ -79,8 +80,12 @@ public:
     // Ctrl+Shift+C: the graph as it is drawn now, at the screen's device
     // pixels, onto the clipboard as a picture.
     void copyGraph();
-    // The menu of both copies that the Menu key and Shift+F10 open.
+    // The menu of both copies that the Menu key and Shift+F10 open; it ends
+    // with the Sound entry.
     QMenu* copyMenu() const { return m_copyMenu; }
+    // Ctrl+M and the menu's Sound entry: the counter's clicks on or off.
+    void switchSound();
+    QAction* soundEntry() const { return m_soundEntry; }
 
     // How many decay runs may be going on at once, one nested inside another.
     static constexpr int MostRunsAtOnce = 3;
@@ -108,6 +113,10 @@ private:
     void connectHandlers();
     void buildCopyMenu();
     void openCopyMenu();
+    void buildSoundEntry();
+    // Shows the sound's status in its entry: checked while on, and disabled,
+    // saying why, once there is no sound.
+    void showSound();
     // Says what the pupil did or what came out to the screen reader.
     void say(const QString& words);
 
@@ -127,6 +136,7 @@ private:
     RuntimeServices& m_services;
     int m_runsGoingOn = 0;
     QMenu* m_copyMenu = nullptr;
+    QAction* m_soundEntry = nullptr;
     // The fit Label5 shows; copied only while it shows one.
     ShownFit m_shownFit{};
 };

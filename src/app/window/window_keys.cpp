@@ -1,5 +1,5 @@
 // The window's own keys, seen before whichever control has the focus: the
-// copies, the copy menu, and the counter said on demand.
+// copies, the copy menu, the sound, and the counter said on demand.
 #include "app/window/form1.h"
 
 #include "app/window/spoken_texts.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class WindowKey { None, CopyData, CopyGraph, CopyMenu, SayCounter };
+enum class WindowKey { None, CopyData, CopyGraph, CopyMenu, SwitchSound, SayCounter };
 
 WindowKey windowKeyOf(const QKeyEvent& key)
 {
@@ -23,6 +23,8 @@ WindowKey windowKeyOf(const QKeyEvent& key)
     if ((key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
         || (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
         return WindowKey::CopyMenu;
+    if (key.key() == Qt::Key_M && modifiers == Qt::ControlModifier)
+        return WindowKey::SwitchSound;
     // A key that types nothing, since the lists' edit fields take typing, and
     // that the desktop's screen reader leaves to the program.
     if (key.key() == Qt::Key_F2 && modifiers == Qt::NoModifier)
@@ -65,6 +67,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         break;
     case WindowKey::CopyMenu:
         openCopyMenu();
+        break;
+    case WindowKey::SwitchSound:
+        switchSound();
         break;
     case WindowKey::SayCounter:
         // The counter changes many times a second and is never said by

@@ -1,0 +1,74 @@
+#!/bin/bash
+# The counter's clicks on a real sound server: a PulseAudio of the test's own
+# (its own runtime folder and home, a null sink of 48 kHz mono), the sink's
+# monitor recorded while click_run plays a seeded Pb 201 run, and the
+# recording's clicks counted against those the program placed.
+#   run_sound_check.sh CLICK_RUN
+set -u
+click_run=$1
+here=$(dirname "$0")
+
+# Under CI a server that cannot start is a failure; elsewhere a skip.
+cannot() {
+    echo "$1" >&2
+    if [ "${CI:-}" = true ]; then exit 1; fi
+    exit 77
+}
+
+for tool in pulseaudio parec python3; do
+    command -v "$tool" >/dev/null || cannot "no $tool: install pulseaudio and pulseaudio-utils"
+done
+
+work=$(mktemp -d)
+server=
+recorder=
+cleanup() {
+    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
+    [ -n "$server" ] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work/run HOME=$work/home
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+unset PULSE_SERVER PULSE_SINK DBUS_SESSION_BUS_ADDRESS
+
+pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n \
+    --load=module-native-protocol-unix \
+    --load="module-null-sink sink_name=clicks rate=48000 channels=1" \
+    --log-target=file:"$work/server.log" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+done
+[ -S "$XDG_RUNTIME_DIR/pulse/native" ] || cannot "the sound server did not start: $(tail -3 "$work/server.log" 2>/dev/null)"
+
+# An idle null sink runs in blocks of two seconds and would drop a new
+# stream's first clicks: the recorder keeps it busy, and the program plays
+# only once the recording has begun.
+parec --latency-msec=10 -d clicks.monitor --rate=48000 --channels=1 --format=s16le --raw \
+    >"$work/recording.raw" &
+recorder=$!
+for _ in $(seq 100); do
+    [ -s "$work/recording.raw" ] && break
+    sleep 0.05
+done
+[ -s "$work/recording.raw" ] || cannot "the sink's monitor could not be recorded"
+
+# Two seconds of a Pb 201 run from its start, some 570 decays a second.
+"$click_run" 2 2 0 "$work/clicks.log" >"$work/program.out" 2>&1
+status=$?
+if [ $status -ne 0 ] || [ -s "$work/program.out" ]; then
+    cat "$work/program.out"
+    echo "click_run ended with $status" >&2
+    exit 1
+fi
+sleep 0.2
+kill -INT "$recorder"
+wait "$recorder"
+recorder=
+
+python3 "$here/check_clicks.py" "$work/recording.raw" "$work/clicks.log"

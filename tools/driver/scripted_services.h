@@ -82,6 +82,33 @@ public:
 
     ScreenSize screenPixels() override { return screen; }
 
+    // Sound comes on at once, or, with `soundTroubleAtStart` set, is found
+    // unavailable for that reason; `changeSound` plays the audio side
+    // changing the status by itself.
+    void switchSound(bool on) override
+    {
+        soundSwitches.push_back(on);
+        if (sound.state == SoundState::Unavailable)
+            return;
+        if (on && soundTroubleAtStart != SoundTrouble::None)
+            sound = {SoundState::Unavailable, soundTroubleAtStart};
+        else
+            sound = {on ? SoundState::On : SoundState::Off, SoundTrouble::None};
+    }
+    SoundStatus soundStatus() override { return sound; }
+    void countClicks(int decays) override
+    {
+        if (sound.state == SoundState::On)
+            clicksHanded.push_back(decays);
+    }
+    void onSoundChanged(std::function<void()> changed) override { m_soundChanged = std::move(changed); }
+    void changeSound(SoundStatus status)
+    {
+        sound = status;
+        if (m_soundChanged)
+            m_soundChanged();
+    }
+
     // The script.
     std::function<void(long pump)> onPump;
     std::function<float()> nextRandom;
@@ -89,6 +116,7 @@ public:
     double clockStep = 0.004; // seconds the clock moves at each reading
     double clock = 36000.0; // ten in the morning; read as a 32-bit float
     ScreenSize screen{1024, 768};
+    SoundTrouble soundTroubleAtStart = SoundTrouble::None;
     std::mt19937 generator{20261212};
 
     // What happened.
@@ -102,4 +130,10 @@ public:
     std::vector<RecordedMessage> messages;
     // What the handlers said to a screen reader, in order.
     std::vector<std::string> announcements;
+    SoundStatus sound;
+    std::vector<bool> soundSwitches; // each switch asked for, on or off
+    std::vector<int> clicksHanded; // each tick's decays handed over while on
+
+private:
+    std::function<void()> m_soundChanged;
 };

@@ -8,9 +8,9 @@
 // tick's stretch and "C tick frame audible" for each click placed; the last
 // line is "decays N", the counts the run showed. Ends with 3 where sound
 // could not come on.
-#include "app/desktop/qt_runtime_services.h"
 #include "app/window/choice_combo_box.h"
 #include "app/window/form1.h"
+#include "driver/seeded_services.h"
 #include "sound/click_train.h"
 
 #include <QApplication>
@@ -22,16 +22,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The desktop's services with the run's draws from a fixed seed.
-class SeededServices : public QtRuntimeServices {
-public:
-    void SeedRandom() override { m_draws.reseed(20261214); }
-    float RandomUniform() override { return m_draws.nextUniform(); }
-
-private:
-    RandomSource m_draws;
-};
 
 void pressSoundKey(Form1& form)
 {

@@ -314,7 +314,7 @@ void tst_Clipboard::menuEntriesCopyAsTheKeysDo()
 {
     Form1& form = fittedExperiment();
     const QList<QAction*> entries = form.copyMenu()->actions();
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), 4); // then a separator and the Sound entry
     QCOMPARE(entries[0]->text(), translated("Copy data"));
     QCOMPARE(entries[1]->text(), translated("Copy graph as picture"));
     // The keys are shown beside the entries.

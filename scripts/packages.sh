@@ -4,6 +4,7 @@ BUILD_PACKAGES=(
     libxcb1-dev pkgconf                          # the clipboard's hand-over to a clipboard manager at QUIT
     qt6-tools-dev qt6-l10n-tools                 # the window's translations: Qt6LinguistTools, lrelease
     cmark-gfm                                    # docs/: the teacher's guide and worksheet as HTML
+    libpulse-dev                                 # the sound plugin: the counter's clicks on the desktop's sound server
 )
 TEST_PACKAGES=(
     xvfb xauth                                   # the screen-reader and desktop tests, the start-up benchmark
@@ -16,6 +17,7 @@ TEST_PACKAGES=(
     xclip                                        # the desktop test: the clipboard as another X client reads it
     qt6-translations-l10n                        # the translation test: Qt's own words for the message box's button
     locales                                      # localedef and the definitions of the locales the tests run under
+    pulseaudio pulseaudio-utils                  # the sound test: a sound server of its own, its sink recorded by parec
 )
 # The locales the tests run the program under: each language it speaks, an
 # English desktop, and Turkish, whose dotless i trips case conversions.

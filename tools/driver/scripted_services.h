@@ -6,10 +6,13 @@
 
 #include "app/runtime/runtime_services.h"
 #include "app/runtime/uniform_draw.h"
+#include "sound/click_train.h"
 
 #include <QCoreApplication>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -96,10 +99,17 @@ public:
             sound = {on ? SoundState::On : SoundState::Off, SoundTrouble::None};
     }
     SoundStatus soundStatus() override { return sound; }
+    // Each tick handed over is played at once by a real click train, as the
+    // audio side would play it, so that the sanitizers see it too.
     void countClicks(int decays) override
     {
-        if (sound.state == SoundState::On)
-            clicksHanded.push_back(decays);
+        if (sound.state != SoundState::On)
+            return;
+        clicksHanded.push_back(decays);
+        clicksHandedTotal += decays;
+        if (!m_speaker->ring.push(static_cast<std::uint32_t>(decays)))
+            throw std::logic_error("a tick was lost with the ring read at once");
+        m_speaker->train.fill(m_speaker->stretch.data(), m_speaker->stretch.size());
     }
     void onSoundChanged(std::function<void()> changed) override { m_soundChanged = std::move(changed); }
     void changeSound(SoundStatus status)
@@ -133,7 +143,14 @@ public:
     SoundStatus sound;
     std::vector<bool> soundSwitches; // each switch asked for, on or off
     std::vector<int> clicksHanded; // each tick's decays handed over while on
+    long clicksHandedTotal = 0;
 
 private:
+    struct Speaker {
+        ClickRing ring;
+        ClickTrain train{ring, 1};
+        std::array<float, ClickTiming::StretchFrames> stretch{};
+    };
     std::function<void()> m_soundChanged;
+    std::shared_ptr<Speaker> m_speaker = std::make_shared<Speaker>();
 };

@@ -17,8 +17,8 @@ struct TickClicks {
 
 class ClickRing {
 public:
-    // Eight ticks of 10 ms: with the stream's own buffer, a decay is heard
-    // within about 150 ms of its tick even when the ring is full.
+    // Eight ticks of 10 ms: with the stream's own 60 ms, a decay is heard
+    // within 150 ms of its tick even when the ring is full.
     static constexpr std::uint32_t Capacity = 8;
 
     // The producer's side. False when the ring is full: the audio side has

@@ -115,14 +115,15 @@ void openStream(ClickOutput& output)
     }
     pa_stream_set_state_callback(output.stream, streamChanged, &output);
     pa_stream_set_write_callback(output.stream, writeClicks, &output);
-    // 40 ms in the server, asked for 10 ms at a time: a click is heard well
-    // within 150 ms of its tick, and the stream is fed a tick at a time.
+    // 60 ms in the server, asked for 10 ms at a time: a click is heard within
+    // 150 ms of its tick, the stream is fed a tick at a time, and a busy
+    // machine has time to come back to it before it runs dry.
     const auto bytesOf = [&](pa_usec_t usec) {
         return static_cast<std::uint32_t>(pa_usec_to_bytes(usec, &spec));
     };
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(-1);
-    attributes.tlength = bytesOf(40 * PA_USEC_PER_MSEC);
+    attributes.tlength = bytesOf(60 * PA_USEC_PER_MSEC);
     attributes.prebuf = static_cast<std::uint32_t>(-1);
     attributes.minreq = bytesOf(10 * PA_USEC_PER_MSEC);
     attributes.fragsize = static_cast<std::uint32_t>(-1);

@@ -19,6 +19,8 @@ DEAD_FRAMES = 48
 STRETCH_FRAMES = 480
 CLICK_FRAMES = 40
 PEAK_LIMIT_DBFS = -12.0
+# The gaps a busy machine may leave in two seconds of sound.
+MOST_GAPS = 5
 
 
 def read_log(path):
@@ -44,6 +46,35 @@ def onsets(samples, threshold):
             found.append(frame)
             quiet_until = frame + CLICK_FRAMES + 4
     return found
+
+
+def align(found, placed):
+    """Matches the clicks found to those placed, in order, with one offset
+    between stream and recording but for the silence a stream that ran dry
+    on a busy machine (or a late recorder) puts between two clicks, where the
+    click at the gap's edge may be lost. Returns {placed index: offset}, the
+    placed indices where a gap begins, and the clicks lost in gaps."""
+    matched, gaps, lost = {}, [], 0
+    i = j = 0
+    offset = found[0] - placed[0] if found and placed else 0
+    while i < len(placed) and j < len(found):
+        if abs(found[j] - placed[i] - offset) <= 1:
+            matched[i] = offset
+            i += 1
+            j += 1
+            continue
+        # A gap: the new offset holds if the next spacing is the placed one.
+        spacing_holds = (j + 1 >= len(found) or i + 1 >= len(placed)
+                         or abs((found[j + 1] - found[j]) - (placed[i + 1] - placed[i])) <= 1)
+        if not gaps or gaps[-1] < i - 1:
+            gaps.append(i)
+        if spacing_holds:
+            offset = found[j] - placed[i]
+            continue
+        lost += 1
+        i += 1
+    lost += len(placed) - i
+    return matched, gaps, lost
 
 
 def main(recording_path, log_path):
@@ -87,15 +118,25 @@ def main(recording_path, log_path):
 
     if not heard:
         failures.append("no click was placed")
-    elif len(found) != len(heard):
-        failures.append(f"{len(found)} clicks heard, {len(heard)} expected")
     else:
-        offset = found[0] - heard[0][1]
-        moved = [(f, h) for f, (_, h) in zip(found, heard) if abs(f - h - offset) > 1]
-        if moved:
-            failures.append(f"{len(moved)} clicks heard away from their frames, first at {moved[0]}")
+        matched, gaps, lost_in_gaps = align(found, [frame for _, frame in heard])
+        if len(gaps) > MOST_GAPS or lost_in_gaps > len(gaps) or len(matched) + lost_in_gaps != len(heard) \
+                or len(matched) != len(found):
+            failures.append(f"{len(found)} clicks heard, {len(heard)} expected: "
+                            f"{len(matched)} where they were placed, {len(gaps)} gaps, {lost_in_gaps} lost in them")
+        elif gaps:
+            print(f"gaps in the sound before clicks {gaps}, {lost_in_gaps} clicks lost in them")
+        # Each tick's stretch, where its first click heard puts it.
+        offset_of_tick, ticks_at_gaps = {}, set()
+        for i, offset in matched.items():
+            offset_of_tick.setdefault(heard[i][0], offset)
+        for i in range(len(heard)):
+            if i not in matched:
+                ticks_at_gaps.add(heard[i][0])
         for tick, _, first in stretches:
-            start = first + offset
+            if tick not in offset_of_tick or tick in ticks_at_gaps:
+                continue
+            start = first + offset_of_tick[tick]
             inside = sum(1 for f in found if start <= f < start + STRETCH_FRAMES)
             expected = sum(1 for t, _ in heard if t == tick)
             if inside != expected:

@@ -2,10 +2,12 @@
 # The counter's clicks on a real sound server: a PulseAudio of the test's own
 # (its own runtime folder and home, a null sink of 48 kHz mono), the sink's
 # monitor recorded while click_run plays a seeded Pb 201 run, and the
-# recording's clicks counted against those the program placed.
-#   run_sound_check.sh CLICK_RUN
+# recording's clicks counted against those the program placed; then the
+# tick's wait tests again with the clicks playing.
+#   run_sound_check.sh CLICK_RUN TICK_WAIT_TEST
 set -u
 click_run=$1
+tick_wait_test=$2
 here=$(dirname "$0")
 
 # Under CI a server that cannot start is a failure; elsewhere a skip.
@@ -26,7 +28,7 @@ cleanup() {
     [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
     [ -n "$server" ] && kill "$server" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$work"
+    if [ -n "${KORVELIX_KEEP_SOUND_FILES:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
@@ -71,4 +73,10 @@ kill -INT "$recorder"
 wait "$recorder"
 recorder=
 
-python3 "$here/check_clicks.py" "$work/recording.raw" "$work/clicks.log"
+python3 "$here/check_clicks.py" "$work/recording.raw" "$work/clicks.log" || exit 1
+
+KORVELIX_TEST_WITH_SOUND=1 "$tick_wait_test" >"$work/tick-wait.out" 2>&1 || {
+    cat "$work/tick-wait.out"
+    exit 1
+}
+grep '^Totals' "$work/tick-wait.out"

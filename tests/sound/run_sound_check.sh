@@ -22,43 +22,19 @@ for tool in pulseaudio parec python3; do
 done
 
 work=$(mktemp -d)
-server=
+sound_server=
 recorder=
 cleanup() {
     [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
-    [ -n "$server" ] && kill "$server" 2>/dev/null
+    [ -n "$sound_server" ] && kill "$sound_server" 2>/dev/null
     wait 2>/dev/null
     if [ -n "${KORVELIX_KEEP_SOUND_FILES:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
-export XDG_RUNTIME_DIR=$work/run HOME=$work/home
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
-unset PULSE_SERVER PULSE_SINK DBUS_SESSION_BUS_ADDRESS
-
-pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n \
-    --load=module-native-protocol-unix \
-    --load="module-null-sink sink_name=clicks rate=48000 channels=1" \
-    --log-target=file:"$work/server.log" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
-done
-[ -S "$XDG_RUNTIME_DIR/pulse/native" ] || cannot "the sound server did not start: $(tail -3 "$work/server.log" 2>/dev/null)"
-
-# An idle null sink runs in blocks of two seconds and would drop a new
-# stream's first clicks: the recorder keeps it busy, and the program plays
-# only once the recording has begun.
-parec --latency-msec=10 -d clicks.monitor --rate=48000 --channels=1 --format=s16le --raw \
-    >"$work/recording.raw" &
-recorder=$!
-for _ in $(seq 100); do
-    [ -s "$work/recording.raw" ] && break
-    sleep 0.05
-done
-[ -s "$work/recording.raw" ] || cannot "the sink's monitor could not be recorded"
+. "$here/sound_server.sh"
+start_sound_server || cannot "the sound server did not start: $(tail -3 "$work/server.log" 2>/dev/null)"
+start_recorder "$work/recording.raw" --format=s16le --raw || cannot "the sink's monitor could not be recorded"
 
 # Two seconds of a Pb 201 run from its start, some 570 decays a second.
 "$click_run" 2 2 0 "$work/clicks.log" >"$work/program.out" 2>&1
@@ -69,9 +45,7 @@ if [ $status -ne 0 ] || [ -s "$work/program.out" ]; then
     exit 1
 fi
 sleep 0.2
-kill -INT "$recorder"
-wait "$recorder"
-recorder=
+stop_recorder
 
 python3 "$here/check_clicks.py" "$work/recording.raw" "$work/clicks.log" || exit 1
 

@@ -5,9 +5,11 @@
 // START when SOUND_AFTER is 0, else that many seconds into the run), presses
 // FINISH after SECONDS of the run and switches sound off once the last
 // clicks have played. LOG gets a line "S tick decays first-frame" for each
-// tick's stretch and "C tick frame audible" for each click placed; the last
-// line is "decays N", the counts the run showed. Ends with 3 where sound
-// could not come on.
+// tick's stretch and "C tick frame audible" for each click placed, then
+// "decays N", the counts the run showed, "sound STATE TROUBLE" as the sound
+// stood at the run's end (numbers of SoundState and SoundTrouble), and
+// "longest-tick-gap-ms T", the longest time between two ticks' starts. Ends
+// with 3 where sound could not come on.
 #include "app/window/choice_combo_box.h"
 #include "app/window/form1.h"
 #include "driver/seeded_services.h"
@@ -18,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,12 +70,22 @@ int main(int argc, char* argv[])
         QTimer::singleShot(static_cast<int>(soundAfter * 1000), &form, [&] { pressSoundKey(form); });
     }
     QTimer::singleShot(static_cast<int>(seconds * 1000), &form, [&] { form.Command3_Click(); });
+    ObservedServices::Clock::time_point lastTick{};
+    std::chrono::duration<double, std::milli> longestGap{};
+    services.onTickBegan = [&](ObservedServices::Clock::time_point began) {
+        if (lastTick != ObservedServices::Clock::time_point{})
+            longestGap = std::max<std::chrono::duration<double, std::milli>>(longestGap, began - lastTick);
+        lastTick = began;
+    };
     form.Command1_Click();
-    if (services.soundStatus().state != SoundState::On)
+    services.onTickBegan = nullptr;
+    const SoundStatus atEnd = services.soundStatus();
+    if (atEnd.state == SoundState::Starting || atEnd.state == SoundState::Off)
         return 3;
     // The last ticks are still in the ring and the stream's buffer.
     QTest::qWait(400);
-    pressSoundKey(form);
+    if (atEnd.state == SoundState::On)
+        pressSoundKey(form);
 
     std::FILE* out = std::fopen(argv[4], "w");
     if (out == nullptr)
@@ -83,6 +97,8 @@ int main(int argc, char* argv[])
         std::fprintf(out, "C %u %llu %d\n", click.tick, static_cast<unsigned long long>(click.frame),
                      click.audible ? 1 : 0);
     std::fprintf(out, "decays %d\n", static_cast<int>(form.State.Counts[0]));
+    std::fprintf(out, "sound %d %d\n", static_cast<int>(atEnd.state), static_cast<int>(atEnd.trouble));
+    std::fprintf(out, "longest-tick-gap-ms %.1f\n", longestGap.count());
     std::fclose(out);
     return 0;
 }

@@ -19,6 +19,13 @@ start_sound_server() {
     return 1
 }
 
+stop_sound_server() {
+    kill "$sound_server" 2>/dev/null
+    wait "$sound_server" 2>/dev/null
+    sound_server=
+    rm -rf "$XDG_RUNTIME_DIR/pulse"
+}
+
 # Records the sink's monitor to $1 with parec's further arguments, and waits
 # until the recording has begun: an idle null sink runs in blocks of two
 # seconds and would drop a new stream's first clicks. Sets $recorder.

@@ -14,15 +14,9 @@ seconds="${2:-60}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen:configfile=$PWD/tools/driver/one_screen.json}"
 export KORVELIX_SOUND_PLUGIN="$PWD/$build/korvelix_sound.so"
 
-work=$(mktemp -d)
-sound_server=
-cleanup() {
-    [ -n "$sound_server" ] && kill "$sound_server" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 . tests/sound/sound_server.sh
+work=$(mktemp -d)
+trap 'stop_sound_and_recorder; rm -rf "$work"' EXIT
 
 # Seconds of processor time a process has used.
 cpu_of() { awk -v hz="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); print ($12 + $13) / hz }' "/proc/$1/stat"; }

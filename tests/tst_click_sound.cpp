@@ -22,8 +22,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace {

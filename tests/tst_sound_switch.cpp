@@ -216,7 +216,7 @@ void tst_SoundSwitch::soundLeavesTheRunsDrawsAndFiguresAsTheyAre()
         if (sound)
             pressCtrlM();
         fixture.chooseIsotopeByKeys(2);
-        runWithCloses(form(), fixture.services, 400, QStringLiteral("3  s"), 2);
+        runWithCloses(form(), fixture.services, 400, QStringLiteral("3  s"));
         return std::make_tuple(fixture.services.draws, form().State.Counts, form().State.EmptyTime,
                                form().State.Rate, form().Label4->text(), form().Label2->text());
     };

@@ -12,7 +12,7 @@
 #include <new>
 
 struct ClickOutput {
-    ClickOutput(std::uint64_t seed) : train(ring, seed) { }
+    explicit ClickOutput(std::uint64_t seed) : train(ring, seed) { }
 
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
@@ -150,10 +150,11 @@ void contextChanged(pa_context* context, void* userdata)
     }
 }
 
-void limitReached(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* userdata)
+void limitReached(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* userdata)
 {
     auto& output = *static_cast<ClickOutput*>(userdata);
-    output.limit = nullptr; // a time event that has fired stays to be freed
+    api->time_free(event);
+    output.limit = nullptr;
     if (output.state.load() == ClickOutputState::Connecting)
         fail(output, ClickOutputFailure::NotAnswering);
 }

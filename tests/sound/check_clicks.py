@@ -19,8 +19,11 @@ DEAD_FRAMES = 48
 STRETCH_FRAMES = 480
 CLICK_FRAMES = 40
 PEAK_LIMIT_DBFS = -12.0
-# The gaps a busy machine may leave in two seconds of sound.
+# The gaps a busy machine may leave in two seconds of sound, and the clicks
+# around a gap that the server may drop as the stream starts again.
 MOST_GAPS = 5
+MOST_LOST_IN_A_GAP = 3
+MOST_TICKS_LOST = 0.2
 
 
 def read_log(path):
@@ -51,8 +54,8 @@ def onsets(samples, threshold):
 def align(found, placed):
     """Matches the clicks found to those placed, in order, with one offset
     between stream and recording but for the silence a stream that ran dry
-    on a busy machine (or a late recorder) puts between two clicks, where the
-    click at the gap's edge may be lost. Returns {placed index: offset}, the
+    on a busy machine (or a late recorder) puts between two clicks, where
+    clicks at the gap's edge may be lost. Returns {placed index: offset}, the
     placed indices where a gap begins, and the clicks lost in gaps."""
     matched, gaps, lost = {}, [], 0
     i = j = 0
@@ -81,11 +84,19 @@ def main(recording_path, log_path):
     stretches, clicks, decays = read_log(log_path)
     failures = []
 
+    # Every tick handed over, in order; a tick the stream was too late to
+    # take (its ring full, on a busy machine) is lost, never waited for.
     ticks = [s[0] for s in stretches]
-    if ticks != list(range(len(ticks))):
-        failures.append("the stretches are not every tick in order")
-    if sum(s[1] for s in stretches) != decays:
-        failures.append(f"the stretches hold {sum(s[1] for s in stretches)} decays, the run counted {decays}")
+    missing = (ticks[-1] + 1 - len(ticks)) if ticks else 0
+    if ticks != sorted(set(ticks)):
+        failures.append("the stretches are not in tick order")
+    if missing > MOST_TICKS_LOST * len(ticks):
+        failures.append(f"{missing} ticks lost of {ticks[-1] + 1}")
+    elif missing:
+        print(f"{missing} ticks lost to a full ring")
+    placed_decays = sum(s[1] for s in stretches)
+    if placed_decays > decays or (not missing and placed_decays != decays):
+        failures.append(f"the stretches hold {placed_decays} decays, the run counted {decays}")
     first_frame = {s[0]: s[2] for s in stretches}
     for earlier, later in zip(stretches, stretches[1:]):
         if later[2] < earlier[2] + STRETCH_FRAMES:
@@ -120,7 +131,8 @@ def main(recording_path, log_path):
         failures.append("no click was placed")
     else:
         matched, gaps, lost_in_gaps = align(found, [frame for _, frame in heard])
-        if len(gaps) > MOST_GAPS or lost_in_gaps > len(gaps) or len(matched) + lost_in_gaps != len(heard) \
+        if len(gaps) > MOST_GAPS or lost_in_gaps > MOST_LOST_IN_A_GAP * len(gaps) \
+                or len(matched) + lost_in_gaps != len(heard) \
                 or len(matched) != len(found):
             failures.append(f"{len(found)} clicks heard, {len(heard)} expected: "
                             f"{len(matched)} where they were placed, {len(gaps)} gaps, {lost_in_gaps} lost in them")

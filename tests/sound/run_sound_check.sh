@@ -22,18 +22,14 @@ for tool in pulseaudio parec python3; do
     command -v "$tool" >/dev/null || cannot "no $tool: install pulseaudio and pulseaudio-utils"
 done
 
+. "$here/sound_server.sh"
 work=$(mktemp -d)
-sound_server=
-recorder=
 cleanup() {
-    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
-    [ -n "$sound_server" ] && kill "$sound_server" 2>/dev/null
-    wait 2>/dev/null
+    stop_sound_and_recorder
     if [ -n "${KORVELIX_KEEP_SOUND_FILES:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
-. "$here/sound_server.sh"
 start_sound_server || cannot "the sound server did not start: $(tail -3 "$work/server.log" 2>/dev/null)"
 start_recorder "$work/recording.raw" --format=s16le --raw || cannot "the sink's monitor could not be recorded"
 

@@ -2,6 +2,9 @@
 # in a runtime folder and home under $work, with one null sink "clicks" of
 # 48 kHz mono, whose monitor may be recorded. Sets $sound_server to its
 # process; start_sound_server returns 1 where it did not start.
+# stop_sound_and_recorder, for an EXIT trap, ends whatever of the two runs.
+sound_server=
+recorder=
 start_sound_server() {
     export XDG_RUNTIME_DIR=$work/run HOME=$work/home
     mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
@@ -17,6 +20,12 @@ start_sound_server() {
         sleep 0.05
     done
     return 1
+}
+
+stop_sound_and_recorder() {
+    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
+    [ -n "$sound_server" ] && kill "$sound_server" 2>/dev/null
+    wait 2>/dev/null || true
 }
 
 stop_sound_server() {

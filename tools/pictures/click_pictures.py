@@ -17,23 +17,17 @@ import matplotlib
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
+# The clicks are found as the recorded sound test finds them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "sound"))
+from check_clicks import CLICK_FRAMES, onsets  # noqa: E402
+
 RATE = 48000
-CLICK_FRAMES = 40
 
 
 def read(path):
     with wave.open(path) as recording:
         frames = recording.readframes(recording.getnframes())
     return struct.unpack(f"<{len(frames) // 2}h", frames)
-
-
-def onsets(samples, threshold):
-    found, quiet_until = [], -1
-    for frame, value in enumerate(samples):
-        if frame >= quiet_until and abs(value) > threshold:
-            found.append(frame)
-            quiet_until = frame + CLICK_FRAMES + 4
-    return found
 
 
 def draw(path, title, out_dir):

@@ -15,17 +15,9 @@ mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
 export KORVELIX_SOUND_PLUGIN="$PWD/$build/korvelix_sound.so"
 
-work=$(mktemp -d)
-sound_server=
-recorder=
-cleanup() {
-    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
-    [ -n "$sound_server" ] && kill "$sound_server" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 . tests/sound/sound_server.sh
+work=$(mktemp -d)
+trap 'stop_sound_and_recorder; rm -rf "$work"' EXIT
 start_sound_server || { echo "the sound server did not start" >&2; exit 1; }
 
 # record NAME ROW SECONDS SOUND_AFTER

@@ -56,8 +56,9 @@ def align(found, placed):
     between stream and recording but for the silence a stream that ran dry
     on a busy machine (or a late recorder) puts between two clicks, where
     clicks at the gap's edge may be lost. Returns {placed index: offset}, the
-    placed indices where a gap begins, and the clicks lost in gaps."""
-    matched, gaps, lost = {}, [], 0
+    placed indices where a gap begins, the clicks lost in gaps and the
+    pieces of clicks heard there."""
+    matched, gaps, lost, pieces = {}, [], 0, 0
     i = j = 0
     offset = found[0] - placed[0] if found and placed else 0
     while i < len(placed) and j < len(found):
@@ -74,10 +75,15 @@ def align(found, placed):
         if spacing_holds:
             offset = found[j] - placed[i]
             continue
+        # A piece of a click cut by the gap, heard as a click of its own.
+        if j + 1 < len(found) and abs(found[j + 1] - placed[i] - offset) <= 1:
+            pieces += 1
+            j += 1
+            continue
         lost += 1
         i += 1
     lost += len(placed) - i
-    return matched, gaps, lost
+    return matched, gaps, lost, pieces + len(found) - j
 
 
 def main(recording_path, log_path):
@@ -130,14 +136,15 @@ def main(recording_path, log_path):
     if not heard:
         failures.append("no click was placed")
     else:
-        matched, gaps, lost_in_gaps = align(found, [frame for _, frame in heard])
-        if len(gaps) > MOST_GAPS or lost_in_gaps > MOST_LOST_IN_A_GAP * len(gaps) \
-                or len(matched) + lost_in_gaps != len(heard) \
-                or len(matched) != len(found):
+        matched, gaps, lost_in_gaps, pieces = align(found, [frame for _, frame in heard])
+        if len(gaps) > MOST_GAPS or lost_in_gaps > MOST_LOST_IN_A_GAP * len(gaps) or pieces > len(gaps) \
+                or len(matched) + lost_in_gaps != len(heard) or len(matched) + pieces != len(found):
             failures.append(f"{len(found)} clicks heard, {len(heard)} expected: "
-                            f"{len(matched)} where they were placed, {len(gaps)} gaps, {lost_in_gaps} lost in them")
+                            f"{len(matched)} where they were placed, {len(gaps)} gaps, {lost_in_gaps} lost in them, "
+                            f"{pieces} pieces of clicks")
         elif gaps:
-            print(f"gaps in the sound before clicks {gaps}, {lost_in_gaps} clicks lost in them")
+            print(f"gaps in the sound before clicks {gaps}, {lost_in_gaps} clicks lost in them, "
+                  f"{pieces} pieces of clicks")
         # Each tick's stretch, where its first click heard puts it.
         offset_of_tick, ticks_at_gaps = {}, set()
         for i, offset in matched.items():

@@ -18,7 +18,7 @@ for program in tick_time simulation_speed fit_and_frame_time start_up; do
 done
 # The window shows full screen on the platform's screen: offscreen, one of
 # 1024 x 768 like the tests', not the platform's own 800 x 800.
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen:configfile=$PWD/tools/driver/one_screen.json}"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen:configfile=$PWD/tools/driver/screens/one_screen.json}"
 
 # The median of the numbers on standard input.
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -17,6 +17,7 @@ TEST_PACKAGES=(
     xclip                                        # the desktop test: the clipboard as another X client reads it
     qt6-translations-l10n                        # the translation test: Qt's own words for the message box's button
     locales                                      # localedef and the definitions of the locales the tests run under
+    python3                                      # the layer test of the sources
     pulseaudio pulseaudio-utils                  # the sound test: a sound server of its own, its sink recorded by parec
 )
 # The locales the tests run the program under: each language it speaks, an

@@ -19,7 +19,7 @@ set -euo pipefail
 tree=$(cd "${1:-$(dirname "$0")/..}" && git rev-parse --show-toplevel)
 
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR "$0" "$tree"
+    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR,KORVELIX_CI_TURN "$0" "$tree"
 fi
 # In a mount namespace of its own, so no mount made here outlives the run.
 if [ -z "${KORVELIX_CI_NAMESPACE:-}" ]; then
@@ -27,8 +27,9 @@ if [ -z "${KORVELIX_CI_NAMESPACE:-}" ]; then
 fi
 
 source "$(dirname "$0")/debian-chroot.sh"
-# ip brings up the loopback of the build's network namespace.
-bash "$(dirname "$0")/ensure-packages.sh" iproute2
+# ip brings up the loopback of the build's network namespace; xz packs the
+# release tarball.
+bash "$(dirname "$0")/ensure-packages.sh" iproute2 xz-utils
 
 started=$(date +%s)
 elapsed() { local s=$(($(date +%s) - started)); printf '%dm%02ds' $((s / 60)) $((s % 60)); }
@@ -73,25 +74,24 @@ cmp "$tarball" "$scratch/second/korvelix-$version.tar.xz" ||
 echo "ok   - two tarballs of one commit are identical: $(sha256sum <"$tarball" | cut -c1-16)…"
 
 # Unpacks the tarball under FOLDER in ROOT as Debian's orig tarball, adds
-# packaging/debian as debian/, and prints the source folder inside ROOT.
+# packaging/debian as debian/, and prints the source folder inside ROOT. It
+# runs inside $(…), where bash drops set -e: each step returns at its failure.
 unpack() {
     local root=$1 folder=$2 source
-    mkdir -p "$root$folder"
-    cp "$tarball" "$root$folder/korvelix_$version.orig.tar.xz"
-    tar -xf "$tarball" -C "$root$folder"
+    mkdir -p "$root$folder" || return
+    cp "$tarball" "$root$folder/korvelix_$version.orig.tar.xz" || return
+    tar -xf "$tarball" -C "$root$folder" || return
     source=$folder/korvelix-$version
-    cp -a "$root$source/packaging/debian" "$root$source/debian"
-    sed -i "0,/^ -- /s/^\( -- .*>  \).*/\1$commit_date/" "$root$source/debian/changelog"
+    cp -a "$root$source/packaging/debian" "$root$source/debian" || return
+    sed -i "0,/^ -- /s/^\( -- .*>  \).*/\1$commit_date/" "$root$source/debian/changelog" || return
     echo "$source"
 }
 
 # Installs the build's dependencies and the named tools, with the network.
-# dpkg syncs nothing to disk: the system is thrown away after the run.
 prepare() {
     local root=$1 source=$2 log=$artifacts/apt-$3.log
     shift 3
     chrootRun "$root" DEBIAN_FRONTEND=noninteractive sh -c '
-        echo "Dpkg::Options { \"--force-unsafe-io\"; };" >/etc/apt/apt.conf.d/unsafe-io &&
         apt-get update &&
         apt-get build-dep -y "$1" && shift &&
         apt-get install -y --no-install-recommends "$@"' _ "$source" "$@" >"$log" 2>&1 ||
@@ -111,19 +111,25 @@ buildOffline() {
             dpkg-buildpackage -us -uc' _ "$source"
 }
 
+# Debian 12's system is made and given the build's dependencies while Debian
+# 13's is and while Debian 13 builds: that is mostly waiting for the network
+# and the disk.
+(
+    set -e
+    root=$(chrootOpen bookworm)
+    echo "$root" >"$scratch/debian12-root"
+    source=$(unpack "$root" /build/first)
+    prepare "$root" "$source" debian12 lintian
+) >"$artifacts/prepare-debian12.log" 2>&1 &
+debian12_preparation=$!
+
 say "Debian 13: the build's dependencies, lintian and autopkgtest"
 root=$(chrootOpen trixie)
 roots+=("$root")
 first=$(unpack "$root" /build/first)
 prepare "$root" "$first" debian13 lintian autopkgtest
-# Debian 12's system is made and given the build's dependencies while Debian 13
-# builds: that is mostly waiting for the network and the disk.
-(
-    root=$(chrootOpen bookworm)
-    echo "$root" >"$scratch/debian12-root"
-    prepare "$root" "$(unpack "$root" /build/first)" debian12 lintian
-) >"$artifacts/prepare-debian12.log" 2>&1 &
-debian12_preparation=$!
+say "Debian 13: the system ready"
+waitForTurn "Debian package"
 
 say "Debian 13: dpkg-buildpackage without network in $first"
 buildOffline "$root" "$first" DEB_BUILD_OPTIONS=parallel=2 >"$artifacts/build-debian13.log" 2>&1 ||

@@ -13,6 +13,7 @@
 # works in a fresh copy of the base, so ./test installs its packages itself
 # every time. Remove the cache folder to make the base again and to drop
 # superseded .deb files. Exits with the status of ./test, or of COMMAND.
+# KORVELIX_TEST_EXCLUDE_LABELS is handed on to ./test.
 set -euo pipefail
 
 tree=$(cd "${1:-$(dirname "$0")/..}" && git rev-parse --show-toplevel)
@@ -20,7 +21,7 @@ then=${2:-}
 suite=trixie
 
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR "$0" "$tree" "$then"
+    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR,KORVELIX_CI_TURN,KORVELIX_TEST_EXCLUDE_LABELS "$0" "$tree" "$then"
 fi
 # In a mount namespace of its own, so no mount made here reaches the host's
 # /dev, whatever its propagation, and none outlives the run.
@@ -28,8 +29,10 @@ if [ -z "${KORVELIX_CI_NAMESPACE:-}" ]; then
     KORVELIX_CI_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$tree" "$then"
 fi
 
+minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 started=$(date +%s)
-elapsed() { local s=$(($(date +%s) - started)); printf '%dm%02ds' $((s / 60)) $((s % 60)); }
+elapsed() { minutes $(($(date +%s) - started)); }
+test_started=
 
 source "$(dirname "$0")/debian-chroot.sh"
 root=
@@ -38,7 +41,8 @@ cleanUp() {
     local status=$?
     set +e
     [ -z "$root" ] || chrootClose "$root"
-    echo "Debian 13: ./test $([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)") in $(elapsed)"
+    echo "Debian 13: ./test $([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)");" \
+        "$([ -z "$test_started" ] || echo "./test took $(minutes $(($(date +%s) - test_started))),") all $(elapsed)"
     exit "$status"
 }
 trap cleanUp EXIT
@@ -49,6 +53,12 @@ root=$(chrootOpen "$suite")
 echo "Debian 13: cloning $tree ($(git -C "$tree" rev-parse --short HEAD))"
 git clone -q --no-local "$tree" "$root/root/korvelix"
 
-echo "Debian 13: ./test (elapsed so far $(elapsed))"
-chrootRun "$root" CI=true \
+echo "Debian 13: installing what ./test needs"
+chrootRun "$root" bash /root/korvelix/scripts/ensure-test-needs.sh
+echo "Debian 13: the system ready in $(elapsed)"
+waitForTurn "Debian 13"
+
+test_started=$(date +%s)
+echo "Debian 13: ./test"
+chrootRun "$root" CI=true KORVELIX_TEST_EXCLUDE_LABELS="${KORVELIX_TEST_EXCLUDE_LABELS:-}" \
     bash -c 'cd /root/korvelix && ./test && { [ -z "$1" ] || bash -c "$1"; }' _ "$then"

@@ -4,6 +4,7 @@
 #include "app/window/form1.h"
 #include "app/runtime/isotope_table.h"
 #include "graph/plot_surface.h"
+#include "driver/isotope_names.h"
 #include "driver/session_driver.h"
 
 #include <array>
@@ -248,10 +249,9 @@ void RandomSession::act(Act action)
 QString RandomSession::randomText()
 {
     // What a user might type on purpose: a list entry or a report line.
-    static const std::array<const char*, 7> entries{
-        "Ba137", "Bi 211", "Pb 201", "Al28", "Tm174", "ISOTOPE", "5       37"};
+    static const QStringList entries = isotopeNames() + QStringList{"ISOTOPE", "5       37"};
     if (uniform() < 0.2)
-        return QString::fromLatin1(entries[below(static_cast<int>(entries.size()))]);
+        return entries[below(static_cast<int>(entries.size()))];
     // Printable ASCII, Latin-1, Greek, Cyrillic, Hebrew, Arabic, combining
     // marks, symbols, CJK, and faces outside the basic plane.
     static constexpr std::array<std::array<char32_t, 2>, 10> blocks{

@@ -9,6 +9,7 @@
 #include "graph/graph_label.h"
 #include "graph/plot_surface.h"
 #include "driver/form_fixture.h"
+#include "driver/isotope_names.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -17,6 +18,8 @@
 #include <QSet>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -198,19 +201,20 @@ void tst_Accessibility::graphIsPutIntoWords()
     QFETCH(float, latestMidTime);
     QFETCH(QString, result);
     QFETCH(QString, words);
-    RunState state;
-    state.IntervalCount = std::int16_t(points);
-    state.FitA = 45.27f;
-    state.FitB = -0.00452f;
-    for (int i = 0; i < IntervalSlots; ++i) {
-        state.Rate[i] = 99; // the open interval and older ones must not be read
-        state.MidTime[i] = 99;
-    }
+    // Only the latest interval is put into words; older ones hold 99.
+    const auto n = static_cast<std::size_t>(points);
+    std::vector<float> rates(n, 99);
+    std::vector<float> midTimes(n, 99);
+    const std::vector<std::int16_t> counts(n, 99);
     if (points > 0) {
-        state.Rate[points - 1] = latestRate;
-        state.MidTime[points - 1] = latestMidTime;
+        rates.back() = latestRate;
+        midTimes.back() = latestMidTime;
     }
-    QCOMPARE(QString::fromStdString(graphDescription(state, result.toStdString())), words);
+    const ClosedIntervals closed{{}, counts, midTimes, rates};
+    const std::optional<FitResult> fit = result.isEmpty()
+        ? std::nullopt
+        : std::optional<FitResult>(FitResult{154.9f, 5.7, 45.27f, -0.00452f});
+    QCOMPARE(QString::fromStdString(graphDescription(closed, fit, result.toStdString())), words);
 }
 
 void tst_Accessibility::everyControlIsReachableNamedAndDescribed()
@@ -247,7 +251,7 @@ void tst_Accessibility::everyControlIsReachableNamedAndDescribed()
 
 void tst_Accessibility::isotopeListItemsAreReadable()
 {
-    QCOMPARE(listItems(form().Combo1), QStringList({"Ba137", "Bi 211", "Pb 201", "Al28", "Tm174"}));
+    QCOMPARE(listItems(form().Combo1), isotopeNames());
     QCOMPARE(nameOf(form().Combo1), QString("ISOTOPE"));
     fixture.chooseIsotopeByKeys(3);
     QCOMPARE(nameOf(form().Combo1), QString("Al28"));

@@ -197,9 +197,9 @@ void tst_ClickSound::soundOffLoadsNothingAndConnectsNowhere()
     qputenv("PULSE_SERVER", QFile::encodeName("unix:" + m_home.filePath(QStringLiteral("waiting"))));
 
     runTicks(50);
-    m_form->copyMenu()->popup(m_form->mapToGlobal(QPoint(10, 10)));
+    m_form->windowMenu()->popup(m_form->mapToGlobal(QPoint(10, 10)));
     QTest::qWait(50);
-    m_form->copyMenu()->hide();
+    m_form->windowMenu()->hide();
 
     QVERIFY(m_form->State.Counts[0] > 0);
     QVERIFY2(!audioLibraryMapped(), "the audio side is loaded with sound off");

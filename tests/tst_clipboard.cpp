@@ -1,9 +1,9 @@
-// Taking the measurement along: Ctrl+C puts the closed intervals and the fit
-// on the clipboard as a table, Ctrl+Shift+C the graph as a picture, and the
-// Menu key or Shift+F10 opens a menu of both, from whichever control has the
-// focus. ctest runs this program under the C locale, under a German desktop
-// (numbers with a decimal comma, the header in German) and at the zoom of a
-// 1920 x 1080 screen.
+// Taking the measurement along: Ctrl+C puts the closed intervals, their
+// isotope and the fit on the clipboard as a table, Ctrl+Shift+C the graph as
+// a picture, and the Menu key or Shift+F10 opens a menu of both, from
+// whichever control has the focus. ctest runs this program under the C
+// locale, under a German desktop (numbers with a decimal comma, the header in
+// German) and at the zoom of a 1920 x 1080 screen.
 #include "app/desktop/session_language.h"
 #include "driver/control_by_name.h"
 #include "driver/form_fixture.h"
@@ -62,9 +62,9 @@ QString desktopNumber(double value, int decimals)
     return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
 }
 
-// The table a stopped run with its fit must copy, worked out here from the
-// report's lines, the graph's points and the result as the window shows them.
-Table expectedTable(Form1& form, bool withFit)
+// The table a run of `isotope` must copy, worked out here from the report's
+// lines, the graph's points and the result as the window shows them.
+Table expectedTable(Form1& form, const QString& isotope, bool withFit)
 {
     const RunState& state = form.State;
     Table rows{{translated("t [s]"), translated("counts"), translated("interval length [s]"),
@@ -79,16 +79,17 @@ Table expectedTable(Form1& form, bool withFit)
             << desktopNumber(state.Rate[i], 3) << desktopNumber(error, 3);
         rows << row;
     }
+    QStringList header{translated("isotope")};
+    QStringList values{isotope};
     if (withFit) {
         const QStringList shown = form.Label5->text().split(QStringLiteral(" +- "));
-        rows << QStringList()
-             << QStringList{translated("half-life [s]"), translated("uncertainty [s]"),
-                    translated("A [counts/s]"), translated("B [1/s]")}
-             << QStringList{desktopNumber(shown.value(0).toDouble(), 1),
-                    desktopNumber(shown.value(1).toDouble(), 1), desktopNumber(state.FitA, 3),
-                    desktopNumber(state.FitB, 6)};
+        header << translated("half-life [s]") << translated("uncertainty [s]")
+               << translated("A [counts/s]") << translated("B [1/s]");
+        values << desktopNumber(shown.value(0).toDouble(), 1)
+               << desktopNumber(shown.value(1).toDouble(), 1) << desktopNumber(state.FitA, 3)
+               << desktopNumber(state.FitB, 6);
     }
-    return rows;
+    return rows << QStringList() << header << values;
 }
 
 const QMimeData& clipboard()
@@ -116,6 +117,7 @@ private slots:
     void copiesTheTableFromEveryControl_data();
     void copiesTheTableFromEveryControl();
     void copiesWhatHasClosedDuringARun();
+    void choiceDuringARunLeavesTheRunsIsotope();
     void copiesTheGraphAsDrawn();
     void menuOpensOncePerKeyPress_data();
     void menuOpensOncePerKeyPress();
@@ -180,7 +182,7 @@ void tst_Clipboard::copiesTheTableFromEveryControl()
     }
     pressCopy();
 
-    const Table expected = expectedTable(form, true);
+    const Table expected = expectedTable(form, QStringLiteral("Ba137"), true);
     QCOMPARE(expected.size(), 1 + form.State.IntervalCount + 3);
     QVERIFY(form.State.IntervalCount > 20);
     QCOMPARE(cellsOfText(clipboard().text()), expected);
@@ -229,9 +231,46 @@ void tst_Clipboard::copiesWhatHasClosedDuringARun()
     fixture.services.onPump = nullptr;
 
     QCOMPARE(copies.size(), 2);
-    QCOMPARE(cellsOfText(copies[0]), expectedTable(form, false).mid(0, 1));
-    QCOMPARE(cellsOfText(copies[1]), expectedTable(form, false));
-    QCOMPARE(cellsOfText(copies[1]).size(), 3);
+    const Table expected = expectedTable(form, QStringLiteral("Ba137"), false);
+    QCOMPARE(cellsOfText(copies[1]), expected);
+    QCOMPARE(cellsOfText(copies[1]).size(), 1 + 2 + 3);
+    // Before any close: the header, and the block naming the isotope.
+    QCOMPARE(cellsOfText(copies[0]), expected.mid(0, 1) + expected.mid(3));
+}
+
+void tst_Clipboard::choiceDuringARunLeavesTheRunsIsotope()
+{
+    fixture.open();
+    fixture.chooseIsotopeByKeys(0);
+    Form1& form = *fixture.form;
+    QList<Table> copies;
+    bool inside = false;
+    fixture.services.onPump = [&](long) {
+        if (inside)
+            return;
+        inside = true;
+        if (form.State.IntervalCount == 0 && form.State.EmptyRequested != True) {
+            form.Command2_Click();
+        } else if (form.State.IntervalCount == 1 && copies.isEmpty()) {
+            pressCopy();
+            copies << cellsOfText(clipboard().text());
+            // Pb 201 chosen while the Ba137 run goes on counting.
+            fixture.chooseIsotopeByKeys(2);
+            pressCopy();
+            copies << cellsOfText(clipboard().text());
+            form.Command3_Click();
+        }
+        inside = false;
+    };
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    fixture.services.onPump = nullptr;
+
+    QCOMPARE(form.State.HalfLife, 61.0f);
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(copies[0].size(), 1 + 1 + 3);
+    QCOMPARE(copies[0].last(), QStringList{"Ba137"});
+    QCOMPARE(copies[0].value(3), QStringList{translated("isotope")});
+    QCOMPARE(copies[1], copies[0]);
 }
 
 void tst_Clipboard::copiesTheGraphAsDrawn()
@@ -274,7 +313,7 @@ void tst_Clipboard::menuOpensOncePerKeyPress()
     QFETCH(int, menus);
     fixture.open();
     Form1& form = *fixture.form;
-    QSignalSpy shown(form.copyMenu(), &QMenu::aboutToShow);
+    QSignalSpy shown(form.windowMenu(), &QMenu::aboutToShow);
     const QList<QWidget*> controls{form.Combo1, form.Command4, form.Picture1, form.Combo2};
     for (QWidget* control : controls) {
         control->setFocus();
@@ -303,17 +342,17 @@ void tst_Clipboard::menuOpensOncePerKeyPress()
             QTest::mouseRelease(form.Picture1, Qt::RightButton, {}, at);
         }
         if (menus > 0)
-            QTRY_VERIFY2(form.copyMenu()->isVisible(), "the copy menu never opened");
+            QTRY_VERIFY2(form.windowMenu()->isVisible(), "the menu never opened");
         QCOMPARE(shown.size() - before, menus);
-        form.copyMenu()->hide();
-        QTRY_VERIFY(!form.copyMenu()->isVisible());
+        form.windowMenu()->hide();
+        QTRY_VERIFY(!form.windowMenu()->isVisible());
     }
 }
 
 void tst_Clipboard::menuEntriesCopyAsTheKeysDo()
 {
     Form1& form = fittedExperiment();
-    const QList<QAction*> entries = form.copyMenu()->actions();
+    const QList<QAction*> entries = form.windowMenu()->actions();
     QCOMPARE(entries.size(), 4); // then a separator and the Sound entry
     QCOMPARE(entries[0]->text(), translated("Copy data"));
     QCOMPARE(entries[1]->text(), translated("Copy graph as picture"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Intervals = ClosedIntervals;
+using Intervals = IntervalList;
 
 const QColor Blue(0, 0, 255);
 const QColor Magenta(255, 0, 255);
@@ -65,7 +65,8 @@ void tst_DecayFit::fitDrawsCurveMarksAndResult()
     const RunState& state = form().State;
     // The arithmetic, checked on its own against a reference, gives these.
     const std::int16_t p = 7;
-    const FitSums sums = accumulateFitSums(state, p);
+    const ClosedIntervals closed = closedIntervals(state, p + 1);
+    const FitSums sums = accumulateFitSums(closed);
     const float d = fitDeterminant(sums);
     const double a = fitIntercept(sums, d, p);
     QCOMPARE(state.FitA, fitAmplitude(a));
@@ -74,7 +75,7 @@ void tst_DecayFit::fitDrawsCurveMarksAndResult()
     QVERIFY(qAbs(state.FitHalfLife - 153.0f) < 1.0f); // ln 2 / 0.00453
     QCOMPARE(form().Label5->text(),
         QString::fromStdString(
-            halfLifeText(state.FitHalfLife, halfLifeUncertainty(state, p, a, state.FitB, d))));
+            halfLifeText(state.FitHalfLife, halfLifeUncertainty(closed, a, state.FitB, d))));
     QVERIFY(form().Label5->text().startsWith("153."));
     QVERIFY(form().Label5->text().contains(" +- "));
 

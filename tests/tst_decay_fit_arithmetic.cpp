@@ -14,16 +14,7 @@
 
 namespace {
 
-using Intervals = ClosedIntervals;
-
-// The run state after a run whose closed intervals are given, stopped while
-// one more interval is counting.
-RunState stoppedRun(const Intervals& closed)
-{
-    RunState state;
-    putStoppedRun(state, closed, 17);
-    return state;
-}
+using Intervals = IntervalList;
 
 // What a fit produced, and the function that failed, if one did.
 struct FitOutcome {
@@ -38,13 +29,15 @@ struct FitOutcome {
 };
 
 // Runs the steps in the order the window runs them, the whole curve included.
-FitOutcome fit(const RunState& state)
+FitOutcome fit(const Intervals& intervals)
 {
-    const auto p = static_cast<std::int16_t>(state.IntervalCount - 1);
+    const IntervalArrays arrays(intervals);
+    const ClosedIntervals closed = arrays.view();
+    const auto p = static_cast<std::int16_t>(closed.size() - 1);
     FitOutcome out;
     const char* step = "accumulateFitSums";
     try {
-        const FitSums sums = accumulateFitSums(state, p);
+        const FitSums sums = accumulateFitSums(closed);
         step = "fitDeterminant";
         const float D = fitDeterminant(sums);
         step = "fitIntercept";
@@ -54,7 +47,7 @@ FitOutcome fit(const RunState& state)
         step = "fitSlope";
         out.fitB = fitSlope(sums, D);
         step = "curveRate";
-        const float dt = curveTimeStep(state.MidTime[static_cast<std::size_t>(p)]);
+        const float dt = curveTimeStep(closed.midTimes[static_cast<std::size_t>(p)]);
         for (int k = 0; k <= CurveLastPoint; ++k)
             out.curveEnd = curveRate(out.fitA, out.fitB, curveTime(k, dt));
         step = "fitHalfLifeOf";
@@ -62,7 +55,7 @@ FitOutcome fit(const RunState& state)
         step = "halfRate";
         out.halfRate = halfRate(out.fitA, out.fitB, out.halfLife);
         step = "halfLifeUncertainty";
-        out.sigmaT = halfLifeUncertainty(state, p, a, out.fitB, D);
+        out.sigmaT = halfLifeUncertainty(closed, a, out.fitB, D);
         out.text = QString::fromStdString(halfLifeText(out.halfLife, out.sigmaT));
     } catch (const RuntimeFailure&) {
         out.failedIn = QString::fromLatin1(step);
@@ -149,7 +142,7 @@ void tst_DecayFitArithmetic::fitMatchesReference()
     QFETCH(double, sigmaT);
     QFETCH(QString, text);
 
-    const FitOutcome out = fit(stoppedRun(closed));
+    const FitOutcome out = fit(closed);
 
     QCOMPARE(out.failedIn, QString());
     QCOMPARE(bits(out.fitA), bits(fitA));
@@ -187,7 +180,7 @@ void tst_DecayFitArithmetic::failureStopsAtItsStep()
     QFETCH(Intervals, closed);
     QFETCH(QString, failedIn);
 
-    QCOMPARE(fit(stoppedRun(closed)).failedIn, failedIn);
+    QCOMPARE(fit(closed).failedIn, failedIn);
 }
 
 void tst_DecayFitArithmetic::resultTextRoundsBothToTenths()

@@ -6,6 +6,7 @@
 #include "graph/plot_surface.h"
 #include "driver/control_by_name.h"
 #include "driver/form_fixture.h"
+#include "driver/isotope_names.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -142,7 +143,7 @@ void tst_MainWindow::controlsShowTheirCaptionsAndStartStates()
     QStringList items;
     for (int i = 0; i < form.Combo1->count(); ++i)
         items << form.Combo1->itemText(i);
-    QCOMPARE(items, QStringList({"Ba137", "Bi 211", "Pb 201", "Al28", "Tm174"}));
+    QCOMPARE(items, isotopeNames());
     QCOMPARE(form.Frame2->title(), QString("  COUNTER"));
     QCOMPARE(form.Frame3->title(), QString("t 1/2   [s]"));
     QCOMPARE(form.Frame4->title(), QString("      Report"));

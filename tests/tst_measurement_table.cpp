@@ -1,5 +1,5 @@
-// The table Ctrl+C copies, built from a run's state without a window: its
-// rows, their cells' decimals and the fit below a blank row.
+// The table Ctrl+C copies, built from a run's intervals without a window: its
+// rows, their cells' decimals, and the isotope and the fit below a blank row.
 #include "experiment/measurement_table.h"
 
 #include <QTest>
@@ -8,7 +8,7 @@
 
 namespace {
 
-const TableWords Words{{"t", "n", "len", "mid", "r", "dr"}, {"T", "dT", "A", "B"}};
+const TableWords Words{{"t", "n", "len", "mid", "r", "dr"}, "iso", {"T", "dT", "A", "B"}};
 
 // Numbers with a decimal comma, as a German desktop's.
 std::string withComma(double value, int decimals)
@@ -30,17 +30,25 @@ class tst_MeasurementTable : public QObject {
     Q_OBJECT
 
 private slots:
-    void noCloseGivesTheHeaderAlone();
+    void beforeAnyRunTheHeaderStandsAlone();
+    void theRunsIsotopeFollowsBeforeAnyClose();
     void intervalsAndFitInTheirColumns();
     void intervalOfNoLengthKeepsItsOwnCells();
 };
 
-void tst_MeasurementTable::noCloseGivesTheHeaderAlone()
+void tst_MeasurementTable::beforeAnyRunTheHeaderStandsAlone()
+{
+    RunState state;
+    QCOMPARE(measurementTable(closedIntervals(state, 0), "", std::nullopt, Words, withComma),
+        (Rows{{"t", "n", "len", "mid", "r", "dr"}}));
+}
+
+void tst_MeasurementTable::theRunsIsotopeFollowsBeforeAnyClose()
 {
     RunState state;
     state.Counts[0] = 17; // counting, not closed
-    QCOMPARE(measurementTable(state, std::nullopt, Words, withComma),
-        (Rows{{"t", "n", "len", "mid", "r", "dr"}}));
+    QCOMPARE(measurementTable(closedIntervals(state, 0), "Bi 211", std::nullopt, Words, withComma),
+        (Rows{{"t", "n", "len", "mid", "r", "dr"}, {}, {"iso"}, {"Bi 211"}}));
 }
 
 void tst_MeasurementTable::intervalsAndFitInTheirColumns()
@@ -55,11 +63,11 @@ void tst_MeasurementTable::intervalsAndFitInTheirColumns()
     state.Counts[0] = 37;
     state.Counts[1] = 60;
     state.Counts[2] = 4; // the open interval
-    const ShownFit fit{149.54f, 3.96, 45.2681f, -0.0045213f};
-    QCOMPARE(measurementTable(state, fit, Words, withComma),
+    const FitResult fit{149.54f, 3.96, 45.2681f, -0.0045213f};
+    QCOMPARE(measurementTable(closedIntervals(state, 2), "Ba137", fit, Words, withComma),
         (Rows{{"t", "n", "len", "mid", "r", "dr"}, {"5", "37", "5,0", "2,5", "7,400", "1,233"},
-            {"25", "60", "20,0", "15,0", "3,000", "0,391"}, {}, {"T", "dT", "A", "B"},
-            {"149,5", "4,0", "45,268", "-0,004521"}}));
+            {"25", "60", "20,0", "15,0", "3,000", "0,391"}, {}, {"iso", "T", "dT", "A", "B"},
+            {"Ba137", "149,5", "4,0", "45,268", "-0,004521"}}));
 }
 
 void tst_MeasurementTable::intervalOfNoLengthKeepsItsOwnCells()
@@ -69,8 +77,9 @@ void tst_MeasurementTable::intervalOfNoLengthKeepsItsOwnCells()
     RunState state;
     state.IntervalCount = 1;
     state.Counts[0] = 3;
-    QCOMPARE(measurementTable(state, std::nullopt, Words, withComma),
-        (Rows{{"t", "n", "len", "mid", "r", "dr"}, {"0", "3", "", "", "", ""}}));
+    QCOMPARE(measurementTable(closedIntervals(state, 1), "Al28", std::nullopt, Words, withComma),
+        (Rows{{"t", "n", "len", "mid", "r", "dr"}, {"0", "3", "", "", "", ""}, {}, {"iso"},
+            {"Al28"}}));
 }
 
 QTEST_APPLESS_MAIN(tst_MeasurementTable)

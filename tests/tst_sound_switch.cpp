@@ -90,7 +90,7 @@ void tst_SoundSwitch::runTicks(int ticks, const std::function<void(long pump)>& 
 
 void tst_SoundSwitch::entryFollowsTheCopiesOffAndEnabled()
 {
-    const QList<QAction*> entries = form().copyMenu()->actions();
+    const QList<QAction*> entries = form().windowMenu()->actions();
     QCOMPARE(entries.size(), 4);
     QCOMPARE(entries[0]->text(), QStringLiteral("Copy data"));
     QVERIFY(entries[2]->isSeparator());
@@ -113,7 +113,7 @@ void tst_SoundSwitch::ctrlMAndTheEntrySwitchSoundAndSaySo()
     QCOMPARE(fixture.services.announcements.back(), std::string("sound on"));
 
     // The entry, chosen in the open menu, switches it back.
-    form().copyMenu()->popup(form().mapToGlobal(QPoint(10, 10)));
+    form().windowMenu()->popup(form().mapToGlobal(QPoint(10, 10)));
     form().soundEntry()->trigger();
     QCOMPARE(fixture.services.sound.state, SoundState::Off);
     QVERIFY(!form().soundEntry()->isChecked());

@@ -352,7 +352,7 @@ void tst_Translations::copyMenuAndTableHeaderAreTranslated()
     const SessionLanguage installed(language);
     fixture.open();
     QStringList shown;
-    for (QAction* entry : form().copyMenu()->actions()) {
+    for (QAction* entry : form().windowMenu()->actions()) {
         if (!entry->isSeparator())
             shown << entry->text();
     }

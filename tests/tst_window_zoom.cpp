@@ -2,8 +2,9 @@
 // offscreen screen of each size, after a whole experiment, and this test reads
 // its grab and what it printed. The layout's figures stay those of the logical
 // screen, the panel fills the screen as on 1024 x 768, text is drawn at the
-// larger size, the graph's lines keep to whole device pixels, and the texts of
-// the experiment do not depend on the screen.
+// larger size, the graph's lines keep to whole device pixels, the fitted curve
+// holds together as it does at 1024 x 768, and the texts of the experiment do
+// not depend on the screen.
 #include "driver/image_probe.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,7 @@ const QColor PanelColour(192, 255, 255);
 const QColor GridGrey(210, 210, 210);
 const QColor Red(255, 0, 0);
 const QColor Black(0, 0, 0);
+constexpr QRgb CurveBlue = 0x0000ff;
 
 constexpr double PanelWidthPixels = 777;
 constexpr double PanelHeightPixels = 553;
@@ -29,6 +32,7 @@ constexpr double PanelHeightPixels = 553;
 struct Window {
     QImage image; // the whole window drawn afresh
     QImage shown; // what the screen shows after parts of it were repainted
+    QImage graph; // the graph's own drawing, in device pixels
     QStringList printed;
 
     QStringList lines(const QString& start) const
@@ -109,6 +113,7 @@ Window openOn(int width, int height, int desktopScale, const QString& folder)
         qWarning() << "the window on" << name << "failed:" << child.readAllStandardError();
     return {QImage(file).convertToFormat(QImage::Format_RGB32),
         QImage(folder + '/' + name + "-shown.png").convertToFormat(QImage::Format_RGB32),
+        QImage(folder + '/' + name + "-graph.png").convertToFormat(QImage::Format_RGB32),
         QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n')};
 }
 
@@ -174,6 +179,42 @@ QList<int> thicknessesOf(const QImage& image, int position, Qt::Orientation alon
     return thicknesses;
 }
 
+// How many pieces the pixels of exactly the colour fall into, a pixel
+// touching its eight neighbours.
+int piecesOf(const QImage& image, QRgb colour)
+{
+    const auto hasColour = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height()
+            && (image.pixel(x, y) & RGB_MASK) == colour;
+    };
+    std::vector<bool> seen(std::size_t(image.width()) * image.height());
+    const auto visit = [&](int x, int y) {
+        const std::size_t at = std::size_t(y) * image.width() + x;
+        const bool fresh = hasColour(x, y) && !seen[at];
+        if (fresh)
+            seen[at] = true;
+        return fresh;
+    };
+    int pieces = 0;
+    std::vector<QPoint> open;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!visit(x, y))
+                continue;
+            ++pieces;
+            open.push_back({x, y});
+            while (!open.empty()) {
+                const QPoint pixel = open.back();
+                open.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (visit(pixel.x() + dx, pixel.y() + dy))
+                            open.push_back(pixel + QPoint(dx, dy));
+            }
+        }
+    return pieces;
+}
+
 } // namespace
 
 class tst_WindowZoom : public QObject {
@@ -188,6 +229,9 @@ private slots:
     void textGrowsWithTheZoom();
     void graphLinesKeepToWholeDevicePixels_data();
     void graphLinesKeepToWholeDevicePixels();
+    void graphAtTheLayoutsSizeIsKeptPixelForPixel();
+    void fittedCurveHoldsTogetherAsAtTheLayoutsSize_data();
+    void fittedCurveHoldsTogetherAsAtTheLayoutsSize();
     void partialRepaintsLeaveNothingBehind_data();
     void partialRepaintsLeaveNothingBehind();
     void experimentReadsTheSameOnEveryScreen_data();
@@ -402,6 +446,41 @@ void tst_WindowZoom::graphLinesKeepToWholeDevicePixels()
     QVERIFY(countColour(image, Red,
                 QRect(firstAt.x() - 1, firstAt.y() - int(12 * ratio), 3, int(9 * ratio)))
         > 0);
+}
+
+void tst_WindowZoom::graphAtTheLayoutsSizeIsKeptPixelForPixel()
+{
+    // The seeded experiment's graph at 1024 x 768, kept as a picture: what
+    // the zoom changes on larger screens leaves every pixel of the layout's
+    // own size as it is.
+    const QImage kept = QImage(FITTED_GRAPH_1024X768).convertToFormat(QImage::Format_RGB32);
+    const QImage& graph = m_windows[LayoutScreen].graph;
+    QVERIFY(!kept.isNull());
+    QCOMPARE(graph.size(), kept.size());
+    int differing = 0;
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x)
+            differing += graph.pixel(x, y) != kept.pixel(x, y);
+    QCOMPARE(differing, 0);
+}
+
+void tst_WindowZoom::fittedCurveHoldsTogetherAsAtTheLayoutsSize_data()
+{
+    QTest::addColumn<int>("screen");
+    for (int i = 0; i < int(std::size(Screens)); ++i)
+        if (Screens[i].desktopScale == 1 && Screens[i].zoom > 1)
+            QTest::newRow(Screens[i].name) << i;
+}
+
+void tst_WindowZoom::fittedCurveHoldsTogetherAsAtTheLayoutsSize()
+{
+    // Each of the curve's points is a logical pixel: consecutive points that
+    // touch at 1024 x 768 touch at any zoom, and a gap where the curve is
+    // steepest stays a gap, so its blue falls into as many pieces. A point one
+    // device pixel across would leave gaps between all of them.
+    const int atTheLayoutsSize = piecesOf(m_windows[LayoutScreen].graph, CurveBlue);
+    QVERIFY(atTheLayoutsSize > 1);
+    QCOMPARE(piecesOf(window().graph, CurveBlue), atTheLayoutsSize);
 }
 
 void tst_WindowZoom::partialRepaintsLeaveNothingBehind_data()

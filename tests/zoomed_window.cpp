@@ -7,7 +7,7 @@
 // points and grid lines fall, what a press on the fitted curve and on each axis
 // reads, the graph's description, and the decimal point of the locale the
 // application object set. Beside it, what the screen shows after parts of the
-// window were repainted on their own.
+// window were repainted on their own, and the graph's own drawing.
 #include "app/window/choice_combo_box.h"
 #include "app/window/form1.h"
 #include "app/window/panel.h"
@@ -150,7 +150,10 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QString file = QString::fromLocal8Bit(argv[1]);
-    if (!shown.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-shown.png"))))
+    const auto beside = [&](const char* suffix) {
+        return QString(file).replace(QStringLiteral(".png"), QString::fromLatin1(suffix));
+    };
+    if (!shown.save(beside("-shown.png")) || !form.Picture1->image().save(beside("-graph.png")))
         return 5;
     return form.grab().toImage().save(file) ? 0 : 5;
 }

@@ -8,12 +8,14 @@ usage: tools/include_layers.py [SRC_DIR] [--renames FILE] [--edges]
             of its new path, to draw an older tree's graph in today's layers
   --edges   also print every include, as "from -> to"
 
-The layers, lowest first: 0 the Qt-free files of app/ (app/runtime/ and the
-zoom's arithmetic),
-1 the Qt-free files of the other folders, 2 the window (app/window/) and
-Form1's handlers in experiment/, graph/ and analysis/, 3 the desktop side
-(app/desktop/). A file is Qt-free when neither it nor anything it includes
-includes a Qt or X header.
+The layers are by kind, while the folders are by subsystem: a file stands on
+the layer of what it is, whichever subsystem's folder it lies in. Lowest
+first: 0 ground, the Qt-free files of app/ (app/runtime/ and the zoom's
+arithmetic); 1 pure, the Qt-free files of the other folders; 2 window, the
+window (app/window/) and Form1's handlers wherever they lie, so that a file of
+graph/ that defines a handler of Form1 stands on the window's layer; 3
+desktop, the Qt files of app/desktop/. A file is Qt-free when neither it nor
+anything it includes includes a Qt or X header.
 """
 import re
 import sys
@@ -83,6 +85,8 @@ def main():
                 print(f'{name} -> {target}')
 
     counts = Counter(layer(name) for name in files)
+    print('layers by kind (ground, pure, window, desktop), folders by subsystem: '
+          'a file of graph/ that defines a handler of Form1 stands on the window\'s layer')
     print('files by layer: ' + ', '.join(f'{NAMES[l]} {counts[l]}' for l in range(4)))
     print('includes, from layer to layer:')
     for (a, b), n in sorted(edges.items()):

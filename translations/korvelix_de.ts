@@ -183,6 +183,10 @@
         <translation>B [1/s]</translation>
     </message>
     <message>
+        <source>isotope</source>
+        <translation>Isotop</translation>
+    </message>
+    <message>
         <source>Copy data</source>
         <translation>Daten kopieren</translation>
     </message>

@@ -183,6 +183,10 @@
         <translation>B [1/s]</translation>
     </message>
     <message>
+        <source>isotope</source>
+        <translation>isotopo</translation>
+    </message>
+    <message>
         <source>Copy data</source>
         <translation>Copia i dati</translation>
     </message>

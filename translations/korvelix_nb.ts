@@ -183,6 +183,10 @@
         <translation>B [1/s]</translation>
     </message>
     <message>
+        <source>isotope</source>
+        <translation>isotop</translation>
+    </message>
+    <message>
         <source>Copy data</source>
         <translation>Kopier data</translation>
     </message>

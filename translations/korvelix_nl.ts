@@ -183,6 +183,10 @@
         <translation>B [1/s]</translation>
     </message>
     <message>
+        <source>isotope</source>
+        <translation>isotoop</translation>
+    </message>
+    <message>
         <source>Copy data</source>
         <translation>Gegevens kopiëren</translation>
     </message>

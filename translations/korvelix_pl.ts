@@ -184,6 +184,10 @@
         <translation>B [1/s]</translation>
     </message>
     <message>
+        <source>isotope</source>
+        <translation>izotop</translation>
+    </message>
+    <message>
         <source>Copy data</source>
         <translation>Kopiuj dane</translation>
     </message>

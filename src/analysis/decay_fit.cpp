@@ -33,7 +33,8 @@ void Form1::FitDecay(std::int16_t p)
     Picture1->setDrawWidth(1);
     Picture1->setMousePointer(MousePointerShape::Crosshair);
     try {
-        const FitSums sums = accumulateFitSums(State, p);
+        const ClosedIntervals closed = closedIntervals(State, p + 1);
+        const FitSums sums = accumulateFitSums(closed);
         const float d = fitDeterminant(sums);
         // Fails for fewer than two closed intervals, so p indexes a closed one below.
         const double a = fitIntercept(sums, d, p);
@@ -53,13 +54,19 @@ void Form1::FitDecay(std::int16_t p)
         Picture1->Line(State.FitHalfLife, markRate, State.FitHalfLife, 0, MarkMagenta);
         Picture1->setDrawStyle(LineStyle::Solid);
 
-        const double sigmaT = halfLifeUncertainty(State, p, a, State.FitB, d);
-        showHalfLife(*Label5, QString::fromStdString(halfLifeText(State.FitHalfLife, sigmaT)));
-        m_shownFit = {State.FitHalfLife, sigmaT, State.FitA, State.FitB};
+        const double sigmaT = halfLifeUncertainty(closed, a, State.FitB, d);
+        showFit(FitResult{State.FitHalfLife, sigmaT, State.FitA, State.FitB});
         describeGraph(*this);
         say(SpokenTexts::result(Label5->text()));
     } catch (const RuntimeFailure&) {
         // Nothing is undone: what was drawn and stored before the failure stays.
         m_services.ShowMessage(tr("Check Data !!").toStdString(), MessageStyle::OkOnly);
     }
+}
+
+void Form1::showFit(const std::optional<FitResult>& fit)
+{
+    m_shownFit = fit;
+    showHalfLife(*Label5,
+        fit ? QString::fromStdString(halfLifeText(fit->halfLife, fit->uncertainty)) : QString());
 }

@@ -14,21 +14,6 @@ float addSingle(float sum, double term)
     return toSingle(static_cast<double>(sum) + static_cast<double>(toSingle(term)));
 }
 
-float midTime(const RunState& state, int i)
-{
-    return state.MidTime[static_cast<std::size_t>(i)];
-}
-
-float rate(const RunState& state, int i)
-{
-    return state.Rate[static_cast<std::size_t>(i)];
-}
-
-std::int16_t counts(const RunState& state, int i)
-{
-    return state.Counts[static_cast<std::size_t>(i)];
-}
-
 // One interval's term q of the slope's spread, c * (t * sumC - sumCT), formed
 // as (sumC * c) * t - sumCT * c.
 double slopeSpreadTerm(std::int32_t sumC, float sumCT, std::int16_t c, double t)
@@ -47,17 +32,17 @@ double slopeSpreadTerm(std::int32_t sumC, float sumCT, std::int16_t c, double t)
 
 } // namespace
 
-FitSums accumulateFitSums(const RunState& state, std::int16_t p)
+FitSums accumulateFitSums(const ClosedIntervals& closed)
 {
     FitSums sums;
-    for (int i = 0; i <= p; ++i) {
-        const double t = midTime(state, i);
-        const double c = counts(state, i);
+    for (std::size_t i = 0; i < closed.size(); ++i) {
+        const double t = closed.midTimes[i];
+        const double c = closed.counts[i];
         sums.sumCT2 = addSingle(sums.sumCT2, (t * t) * c);
         sums.sumCT = addSingle(sums.sumCT, t * c);
-        sums.sumCY = checkedFinite(sums.sumCY + c * checkedLog(rate(state, i)));
-        sums.sumC += counts(state, i);
-        sums.sumCTY = checkedFinite(sums.sumCTY + (c * checkedLog(rate(state, i))) * t);
+        sums.sumCY = checkedFinite(sums.sumCY + c * checkedLog(closed.rates[i]));
+        sums.sumC += closed.counts[i];
+        sums.sumCTY = checkedFinite(sums.sumCTY + (c * checkedLog(closed.rates[i])) * t);
     }
     return sums;
 }
@@ -120,26 +105,26 @@ double halfRate(float fitA, float fitB, float halfLife)
     return checkedFinite(fitA * checkedExp(static_cast<double>(fitB) * halfLife));
 }
 
-double halfLifeUncertainty(const RunState& state, std::int16_t p, double a, float fitB, float D)
+double halfLifeUncertainty(const ClosedIntervals& closed, double a, float fitB, float D)
 {
     // The residuals are taken from the 64-bit intercept a, not from ln FitA.
     double sumE2 = 0;
     std::int32_t sumC = 0;
     float sumCT = 0;
-    for (int i = 0; i <= p; ++i) {
-        const double t = midTime(state, i);
+    for (std::size_t i = 0; i < closed.size(); ++i) {
+        const double t = closed.midTimes[i];
         const float slopeTerm = toSingle(fitB * t);
-        const double e = (checkedLog(rate(state, i)) - a) - slopeTerm;
+        const double e = (checkedLog(closed.rates[i]) - a) - slopeTerm;
         sumE2 = checkedFinite(sumE2 + e * e);
-        sumC += counts(state, i);
-        sumCT = addSingle(sumCT, t * counts(state, i));
+        sumC += closed.counts[i];
+        sumCT = addSingle(sumCT, t * closed.counts[i]);
     }
     // The mean over all points, not over the degrees of freedom.
-    const double s2 = checkedDivide(sumE2, p + 1);
+    const double s2 = checkedDivide(sumE2, static_cast<double>(closed.size()));
 
     double sumQ2 = 0;
-    for (int i = 0; i <= p; ++i) {
-        const double q = slopeSpreadTerm(sumC, sumCT, counts(state, i), midTime(state, i));
+    for (std::size_t i = 0; i < closed.size(); ++i) {
+        const double q = slopeSpreadTerm(sumC, sumCT, closed.counts[i], closed.midTimes[i]);
         sumQ2 = checkedFinite(sumQ2 + q * q);
     }
     const double sigmaB = checkedDivide(checkedSqrt(checkedFinite(s2 * sumQ2)), D);

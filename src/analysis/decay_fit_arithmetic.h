@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-// The sums of the normal equations over the closed intervals 0..p.
+// The sums of the normal equations over the closed intervals.
 struct FitSums {
     float sumCT2 = 0; // sum of (t * t) * c, each term and each partial sum a float
     float sumCT = 0; // sum of t * c, likewise
@@ -29,9 +29,9 @@ struct FitSums {
 constexpr int CurveStepDivisor = 500;
 constexpr int CurveLastPoint = 800;
 
-// Sums MidTime, Rate and Counts of intervals 0..p (none for p = -1; p < 201);
-// fails on the logarithm of a rate that is not positive.
-FitSums accumulateFitSums(const RunState& state, std::int16_t p);
+// Sums the intervals' mid-times, rates and counts; fails on the logarithm of a
+// rate that is not positive.
+FitSums accumulateFitSums(const ClosedIntervals& closed);
 
 // The determinant D of the normal equations.
 float fitDeterminant(const FitSums& sums);
@@ -63,7 +63,7 @@ double halfRate(float fitA, float fitB, float halfLife);
 
 // The uncertainty of the half-life, from the scatter of the points about the
 // line with intercept a and slope FitB.
-double halfLifeUncertainty(const RunState& state, std::int16_t p, double a, float fitB, float D);
+double halfLifeUncertainty(const ClosedIntervals& closed, double a, float fitB, float D);
 
 // The result text, such as "154.9 +- 5.7".
 std::string halfLifeText(float halfLife, double sigmaT);

@@ -57,7 +57,7 @@ void Form1::Command1_Click()
     Command3->setEnabled(true);
     Command1->setEnabled(false);
     Combo2->Clear();
-    showHalfLife(*Label5, QString());
+    showFit(std::nullopt);
     Picture1->setMousePointer(MousePointerShape::Arrow);
     State.FinishRequested = False;
     State.EmptyRequested = False;
@@ -77,6 +77,7 @@ void Form1::Command1_Click()
     }
     DecayRunLocals run = startDecayRun(State.HalfLife);
     State.IntervalCount = 0;
+    m_runIsotope = m_chosenIsotope;
     describeGraph(*this);
     m_services.SeedRandom();
     Command2->setFocus();

@@ -3,18 +3,18 @@
 #include "app/runtime/checked_arithmetic.h"
 #include "experiment/decay_arithmetic.h"
 
-std::vector<TableRow> measurementTable(const RunState& state, const std::optional<ShownFit>& fit,
-    const TableWords& words, const NumberWriter& write)
+std::vector<TableRow> measurementTable(const ClosedIntervals& closed, std::string_view isotope,
+    const std::optional<FitResult>& fit, const TableWords& words, const NumberWriter& write)
 {
     std::vector<TableRow> rows;
     rows.emplace_back(words.intervalColumns.begin(), words.intervalColumns.end());
-    for (int i = 0; i < state.IntervalCount; ++i) {
-        const float closedAt = state.EmptyTime[i + 1];
-        const std::int16_t counts = state.Counts[i];
+    for (std::size_t i = 0; i < closed.size(); ++i) {
+        const float closedAt = closed.emptyTimes[i + 1];
+        const std::int16_t counts = closed.counts[i];
         TableRow row{write(closedAt, IntervalDecimals[0]), write(counts, IntervalDecimals[1])};
         try {
             const IntervalClose close
-                = closeIntervalArithmetic(closedAt, state.EmptyTime[i], counts);
+                = closeIntervalArithmetic(closedAt, closed.emptyTimes[i], counts);
             const std::array<double, 4> worked{
                 close.IntervalLength, close.MidTime, close.Rate, close.RateError};
             for (std::size_t k = 0; k < worked.size(); ++k)
@@ -26,15 +26,19 @@ std::vector<TableRow> measurementTable(const RunState& state, const std::optiona
         }
         rows.push_back(std::move(row));
     }
+    if (isotope.empty() && !fit)
+        return rows;
+    rows.emplace_back();
+    TableRow header{words.isotopeColumn};
+    TableRow values{std::string(isotope)};
     if (fit) {
-        rows.emplace_back();
-        rows.emplace_back(words.fitColumns.begin(), words.fitColumns.end());
-        const std::array<double, 4> values{
+        header.insert(header.end(), words.fitColumns.begin(), words.fitColumns.end());
+        const std::array<double, 4> numbers{
             fit->halfLife, fit->uncertainty, fit->amplitude, fit->slope};
-        TableRow row;
-        for (std::size_t column = 0; column < values.size(); ++column)
-            row.push_back(write(values[column], FitDecimals[column]));
-        rows.push_back(std::move(row));
+        for (std::size_t column = 0; column < numbers.size(); ++column)
+            values.push_back(write(numbers[column], FitDecimals[column]));
     }
+    rows.push_back(std::move(header));
+    rows.push_back(std::move(values));
     return rows;
 }

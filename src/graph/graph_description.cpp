@@ -16,24 +16,24 @@ std::string replaced(std::string text, const std::string& marker, const std::str
 
 } // namespace
 
-std::string graphDescription(
-    const RunState& state, const std::string& halfLifeWords, const GraphPhrases& phrases)
+std::string graphDescription(const ClosedIntervals& closed, const std::optional<FitResult>& fit,
+    const std::string& halfLifeWords, const GraphPhrases& phrases)
 {
-    const int points = state.IntervalCount;
+    const std::size_t points = closed.size();
     std::string words;
-    if (points <= 0) {
+    if (points == 0) {
         words = phrases.noPoints;
     } else {
-        const int last = points - 1;
-        words = replaced(points == 1 ? phrases.onePoint : phrases.points, "%n", NumberText(points));
-        words = replaced(words, "%1", FormatNumber(state.Rate[last], "0.0"));
-        words = replaced(words, "%2", FormatNumber(state.MidTime[last], "0.0"));
+        words = replaced(points == 1 ? phrases.onePoint : phrases.points, "%n",
+            NumberText(static_cast<double>(points)));
+        words = replaced(words, "%1", FormatNumber(closed.rates.back(), "0.0"));
+        words = replaced(words, "%2", FormatNumber(closed.midTimes.back(), "0.0"));
     }
-    if (!halfLifeWords.empty()) {
+    if (fit) {
         // The equation as the readout writes it on the graph.
-        std::string fit = replaced(phrases.fit, "%1", FormatNumber(state.FitA, "0.0"));
-        fit = replaced(fit, "%2", FormatNumber(state.FitB, "0.0000"));
-        words += replaced(fit, "%3", halfLifeWords);
+        std::string curve = replaced(phrases.fit, "%1", FormatNumber(fit->amplitude, "0.0"));
+        curve = replaced(curve, "%2", FormatNumber(fit->slope, "0.0000"));
+        words += replaced(curve, "%3", halfLifeWords);
     }
     return words;
 }

@@ -1,8 +1,10 @@
 // graphDescription: what the graph shows, put into words for a screen reader.
 #pragma once
 
+#include "analysis/fit_result.h"
 #include "app/runtime/run_state.h"
 
+#include <optional>
 #include <string>
 
 // The words of the description, English unless a translation hands in its
@@ -18,10 +20,10 @@ struct GraphPhrases {
                       "half-life %3 seconds";
 };
 
-// The closed intervals drawn so far, the latest of them, and the fitted curve
-// and half-life when `halfLifeWords` (the result in words) is not empty: "2
-// points of count rate against time, the latest 7.4 counts/s at 2.5 s; fitted
-// curve: rate equals 43.2 times e to the power of -0.0045 times t; half-life
-// 154.9 plus or minus 5.7 seconds".
-std::string graphDescription(
-    const RunState& state, const std::string& halfLifeWords, const GraphPhrases& phrases = {});
+// The closed intervals drawn so far, the latest of them, and the shown fit's
+// curve and half-life, `halfLifeWords` being its result in words: "2 points of
+// count rate against time, the latest 7.4 counts/s at 2.5 s; fitted curve:
+// rate equals 43.2 times e to the power of -0.0045 times t; half-life 154.9
+// plus or minus 5.7 seconds".
+std::string graphDescription(const ClosedIntervals& closed, const std::optional<FitResult>& fit,
+    const std::string& halfLifeWords, const GraphPhrases& phrases = {});

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -215,10 +216,13 @@ void PlotSurface::PSet(double x, double y, QColor colour)
     const DevicePixelsOnly inDevicePixels(m_image);
     QPainter painter(&m_image);
     if (m_drawWidth <= 1) {
-        const int penWidth = device.penWidth(1);
-        painter.setPen(QPen(colour, penWidth));
-        painter.translate(onePixelPenOffset(penWidth, at, at, false));
-        painter.drawPoint(at);
+        // The device pixels of the point's logical pixel, from where it begins
+        // to where the next begins: one or two each way at a zoom such as
+        // 1.40625. Points that touch in logical pixels then touch on the
+        // screen, and a gap between them stays a gap, at every zoom.
+        const QPointF next(device.at(centre.x() + 1), device.at(centre.y() + 1));
+        const QSize size(std::max(1, int(next.x() - at.x())), std::max(1, int(next.y() - at.y())));
+        painter.fillRect(QRect(at.toPoint(), size), colour);
     } else {
         // A filled dot DrawWidth logical pixels across.
         painter.setPen(Qt::NoPen);

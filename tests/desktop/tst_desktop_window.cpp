@@ -22,20 +22,22 @@ const QRgb FormColour = qRgb(128, 255, 255);
 const QRgb PanelColour = qRgb(192, 255, 255);
 const QColor CurveBlue(0, 0, 255);
 
-// Where the layout puts things on a screen of 1024 × 768, in pixels: the panel
-// at (1852.5, 1612.5) twips, 124 and 108 pixels when rounded, 777 × 553 pixels
-// large; the controls at their twips inside it, divided by 15.
-const QRect Panel(124, 108, 777, 553);
+// Where the layout puts the controls on a screen of 1024 × 768, in pixels, each
+// named as the window names it: the panel Frame1 at (1852.5, 1612.5) twips, 124
+// and 108 pixels when rounded, 777 × 553 pixels large; the controls at their
+// twips inside it, divided by 15. The buttons are points inside them, clicked
+// as a pupil clicks: Wayland gives no control's place over AT-SPI.
+const QRect Frame1(124, 108, 777, 553);
 const QRect Combo1(132, 116, 121, 30);
 const QPoint FirstIsotope(160, 156); // Ba137, the first line of the open list
-const QPoint Start(192, 268);
-const QPoint EmptyCounter(192, 312);
-const QPoint Finish(192, 356);
-const QPoint Fit(192, 388);
-const QPoint Quit(192, 516);
+const QPoint Command1(192, 268); // START
+const QPoint Command2(192, 312); // EMPTY COUNTER
+const QPoint Command3(192, 356); // FINISH
+const QPoint Command5(192, 388); // FIT
+const QPoint Command4(192, 516); // QUIT
 const QRect Label5(140, 460, 105, 17);
 const QRect Combo2(140, 620, 113, 24);
-const QRect Graph(268, 156, 627, 467);
+const QRect Picture1(268, 156, 627, 467);
 const QPoint AboveThePanel(400, 40); // the form's colour, where no check looks
 
 QPoint arrowOf(const QRect& box)
@@ -71,16 +73,16 @@ QStringList faultsOfTheWholeWindow(const QImage& shot)
     };
     for (const QPoint corner : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767)})
         expect(corner, FormColour, "corner");
-    const int middleY = Panel.center().y();
+    const int middleY = Frame1.center().y();
     const int middleX = 600; // right of the title, where the panel shows its own colour
-    expect({Panel.left() - 1, middleY}, FormColour, "left of the panel");
-    expect({Panel.left(), middleY}, PanelColour, "panel's left edge");
-    expect({Panel.right(), middleY}, PanelColour, "panel's right edge");
-    expect({Panel.right() + 1, middleY}, FormColour, "right of the panel");
-    expect({middleX, Panel.top() - 1}, FormColour, "above the panel");
-    expect({middleX, Panel.top()}, PanelColour, "panel's top edge");
-    expect({middleX, Panel.bottom()}, PanelColour, "panel's bottom edge");
-    expect({middleX, Panel.bottom() + 1}, FormColour, "below the panel");
+    expect({Frame1.left() - 1, middleY}, FormColour, "left of the panel");
+    expect({Frame1.left(), middleY}, PanelColour, "panel's left edge");
+    expect({Frame1.right(), middleY}, PanelColour, "panel's right edge");
+    expect({Frame1.right() + 1, middleY}, FormColour, "right of the panel");
+    expect({middleX, Frame1.top() - 1}, FormColour, "above the panel");
+    expect({middleX, Frame1.top()}, PanelColour, "panel's top edge");
+    expect({middleX, Frame1.bottom()}, PanelColour, "panel's bottom edge");
+    expect({middleX, Frame1.bottom() + 1}, FormColour, "below the panel");
     return faults;
 }
 
@@ -94,7 +96,7 @@ bool isEnabled(const QImage& shot, QPoint button)
 // A pixel of the fitted curve, inside the graph's sunken border.
 QPoint pointOnTheCurve(const QImage& shot)
 {
-    const QRect inside = Graph.adjusted(3, 3, -3, -3);
+    const QRect inside = Picture1.adjusted(3, 3, -3, -3);
     for (int x = inside.left(); x <= inside.right(); ++x)
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             if (shot.pixelColor(x, y) == CurveBlue)
@@ -281,7 +283,7 @@ bool tst_DesktopWindow::chooseBa137(WestonDesktop& desktop)
     }
     desktop.click(FirstIsotope);
     desktop.move(arrowOf(Combo1)); // the pointer, which the shots show, off the list
-    return waitUntilEnabled(desktop, Start);
+    return waitUntilEnabled(desktop, Command1);
 }
 
 bool tst_DesktopWindow::waitUntilEnabled(WestonDesktop& desktop, QPoint button)
@@ -320,10 +322,10 @@ void tst_DesktopWindow::isotopeListDropsDownUnderItsBox()
     // box's bottom edge, as wide as the box, over the counter frame.
     desktop->click(arrowOf(Combo1));
     const QImage open = desktop->waitForScreen([&](const QImage& shot) {
-        return changedArea(chosen, shot, Panel).bottom() > Combo1.bottom() + 80;
+        return changedArea(chosen, shot, Frame1).bottom() > Combo1.bottom() + 80;
     });
     keepForLooking(open, QStringLiteral("ba137-list-open"));
-    const QRect list = changedArea(chosen, open, Panel);
+    const QRect list = changedArea(chosen, open, Frame1);
     QVERIFY2(qAbs(list.left() - Combo1.left()) <= 2 && qAbs(list.right() - Combo1.right()) <= 2
             && list.top() >= Combo1.top() && list.bottom() > Combo1.bottom() + 80
             && list.bottom() < Combo1.bottom() + 160,
@@ -353,21 +355,21 @@ void tst_DesktopWindow::experimentRunsToItsFitAndReadout()
     QVERIFY2(waitForThePointer(*desktop),
         "QUIT never lit up under the pointer: the window never took it");
     QVERIFY(chooseBa137(*desktop));
-    QVERIFY(clickWhenEnabled(*desktop, Start));
+    QVERIFY(clickWhenEnabled(*desktop, Command1));
     // Twelve intervals of a second and a half of the clock, several simulated
     // seconds each.
-    QVERIFY(clickWhenEnabled(*desktop, EmptyCounter));
+    QVERIFY(clickWhenEnabled(*desktop, Command2));
     for (int interval = 1; interval < 12; ++interval) {
         QTest::qSleep(1500);
-        desktop->click(EmptyCounter);
+        desktop->click(Command2);
     }
     QTest::qSleep(1500); // the last interval closes at its next whole second
-    desktop->click(Finish);
-    QVERIFY(clickWhenEnabled(*desktop, Fit));
+    desktop->click(Command3);
+    QVERIFY(clickWhenEnabled(*desktop, Command5));
     const QImage fitted = desktop->waitForScreen(
-        [](const QImage& shot) { return countColour(shot, CurveBlue, Graph) > 20; });
+        [](const QImage& shot) { return countColour(shot, CurveBlue, Picture1) > 20; });
     keepForLooking(fitted, QStringLiteral("after-fit"));
-    QVERIFY2(countColour(fitted, CurveBlue, Graph) > 20, "no fitted curve on the graph");
+    QVERIFY2(countColour(fitted, CurveBlue, Picture1) > 20, "no fitted curve on the graph");
     QVERIFY2(countColour(fitted, Qt::black, Label5) > 20, "no half-life shown");
     const QStringList faults = faultsOfTheWholeWindow(fitted);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
@@ -378,17 +380,18 @@ void tst_DesktopWindow::experimentRunsToItsFitAndReadout()
     QVERIFY(!onCurve.isNull());
     desktop->press(onCurve);
     const QImage pressed = desktop->waitForScreen(
-        [&](const QImage& shot) { return changedArea(fitted, shot, Graph).width() > 40; });
+        [&](const QImage& shot) { return changedArea(fitted, shot, Picture1).width() > 40; });
     keepForLooking(pressed, QStringLiteral("readout"));
-    const QRect readout = changedArea(fitted, pressed, Graph);
+    const QRect readout = changedArea(fitted, pressed, Picture1);
     QVERIFY2(readout.width() > 40 && readout.height() < 60,
         qPrintable(QStringLiteral("the press changed %1 x %2 pixels of the graph")
                        .arg(readout.width())
                        .arg(readout.height())));
     desktop->release(onCurve);
     const QImage released = desktop->waitForScreen(
-        [&](const QImage& shot) { return changedArea(fitted, shot, Graph).width() < 40; });
-    QVERIFY2(changedArea(fitted, released, Graph).width() < 40, "the readout stayed after release");
+        [&](const QImage& shot) { return changedArea(fitted, shot, Picture1).width() < 40; });
+    QVERIFY2(
+        changedArea(fitted, released, Picture1).width() < 40, "the readout stayed after release");
 
     // The report list drops down beside its box, above it where the screen
     // ends below.
@@ -415,7 +418,7 @@ void tst_DesktopWindow::experimentRunsToItsFitAndReadout()
         "the report list stayed open after Escape");
 
     // QUIT ends the real program with success.
-    desktop->click(Quit);
+    desktop->click(Command4);
     QVERIFY(desktop->program().waitForFinished(5000));
     QCOMPARE(desktop->program().exitStatus(), QProcess::NormalExit);
     QCOMPARE(desktop->program().exitCode(), 0);
@@ -429,15 +432,15 @@ void tst_DesktopWindow::messageBoxGivesTheScreenBack()
     QVERIFY2(waitForThePointer(*desktop),
         "QUIT never lit up under the pointer: the window never took it");
     QVERIFY(chooseBa137(*desktop));
-    QVERIFY(clickWhenEnabled(*desktop, Start));
-    QVERIFY(clickWhenEnabled(*desktop, Finish));
-    QVERIFY(waitUntilEnabled(*desktop, Fit));
+    QVERIFY(clickWhenEnabled(*desktop, Command1));
+    QVERIFY(clickWhenEnabled(*desktop, Command3));
+    QVERIFY(waitUntilEnabled(*desktop, Command5));
     // The pointer rests on FIT before the shot, so that the press changes
     // only the looks of FIT, which takes the focus, and of FINISH, which loses it.
-    desktop->move(Fit);
+    desktop->move(Command5);
     QTest::qSleep(300);
     const QImage before = desktop->screenshot();
-    desktop->click(Fit); // no interval closed: "Check Data !!"
+    desktop->click(Command5); // no interval closed: "Check Data !!"
     // Where the box opens is the compositor's choice; one that does not place
     // a dialog over its full-screen parent brings its own panel back above
     // the window while the box is open, so the rows of that panel are left out.
@@ -513,12 +516,12 @@ void tst_DesktopWindow::bareXServerHandsCopiesToOtherClients()
     waitForShot(
         screenshot, [](const QImage& shot) { return shot.pixel(FirstIsotope) != PanelColour; });
     click(FirstIsotope);
-    for (const QPoint button : {Start, EmptyCounter}) {
+    for (const QPoint button : {Command1, Command2}) {
         waitForShot(screenshot, [&](const QImage& shot) { return isEnabled(shot, button); });
         click(button);
     }
     QTest::qSleep(1500);
-    click(EmptyCounter);
+    click(Command2);
     QTest::qSleep(1500);
     xdotool({"key", "ctrl+c"});
     const QByteArray table = readClipboardUntil(
@@ -533,15 +536,15 @@ void tst_DesktopWindow::bareXServerHandsCopiesToOtherClients()
     xdotool({"key", "ctrl+shift+c"});
     const QImage graph = QImage::fromData(readClipboardUntil(QStringLiteral("image/png"),
         [](const QByteArray& png) { return png.startsWith("\x89PNG"); }));
-    QCOMPARE(graph.size(), Graph.size());
+    QCOMPARE(graph.size(), Picture1.size());
 
     // The Menu key opens the copy menu beside the control with the focus.
     const QImage before = screenshot();
     xdotool({"key", "Menu"});
     const QImage menu = waitForShot(
-        screenshot, [&](const QImage& shot) { return countChanged(before, shot, Panel) > 2000; });
+        screenshot, [&](const QImage& shot) { return countChanged(before, shot, Frame1) > 2000; });
     keepForLooking(menu, QStringLiteral("x11-copy-menu"));
-    QVERIFY2(countChanged(before, menu, Panel) > 2000, "the Menu key opened no menu");
+    QVERIFY2(countChanged(before, menu, Frame1) > 2000, "the Menu key opened no menu");
     // Where the menu opens, right of EMPTY COUNTER, which has the focus;
     // nothing else there changes while no interval closes.
     const QRect menuArea(200, 316, 260, 36);
@@ -566,7 +569,7 @@ void tst_DesktopWindow::bareXServerHandsCopiesToOtherClients()
     const QByteArray last = readClipboardUntil(QStringLiteral("text/plain"),
         [](const QByteArray& text) { return text.startsWith("t [s]\t"); });
     QVERIFY2(last.count('\n') >= 3, last.constData());
-    click(Quit);
+    click(Command4);
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
@@ -620,23 +623,24 @@ void tst_DesktopWindow::nestedDesktopHandsCopiesToAnotherClient()
     // need not change: a second point close to the first can fall on pixels
     // its error bar and point already took.)
     QVERIFY(chooseBa137(*desktop));
-    QVERIFY(clickWhenEnabled(*desktop, Start));
-    QVERIFY(waitUntilEnabled(*desktop, EmptyCounter));
+    QVERIFY(clickWhenEnabled(*desktop, Command1));
+    QVERIFY(waitUntilEnabled(*desktop, Command2));
     for (int interval = 1; interval <= 2; ++interval) {
         if (interval > 1)
             QTest::qSleep(1500);
         const QImage before = desktop->screenshot();
-        desktop->click(EmptyCounter);
+        desktop->click(Command2);
         const QImage closed = desktop->waitForScreen(
             [&](const QImage& shot) { return !changedArea(before, shot, Combo2).isEmpty(); });
         QVERIFY2(!changedArea(before, closed, Combo2).isEmpty(),
             qPrintable(QStringLiteral("interval %1 never closed").arg(interval)));
     }
-    desktop->click(Finish);
-    QVERIFY(waitUntilEnabled(*desktop, Fit));
+    desktop->click(Command3);
+    QVERIFY(waitUntilEnabled(*desktop, Command5));
 
     // Ctrl+C, with the focus on FINISH: the other client reads the table,
-    // its header row and a row for each interval.
+    // its header row, a row for each interval, and the isotope below a blank
+    // row.
     desktop->key(QStringLiteral("ctrl+c"));
     const QByteArray table = readOnTheDesktop(*desktop, QStringLiteral("text/plain"));
     const QList<QByteArray> lines = table.split('\n');
@@ -644,8 +648,9 @@ void tst_DesktopWindow::nestedDesktopHandsCopiesToAnotherClient()
             == "t [s]\tcounts\tinterval length [s]\tinterval middle [s]\tcount rate "
                "[counts/s]\trate error [counts/s]",
         table.constData());
-    QVERIFY2(lines.size() == 4 && lines.value(1).count('\t') == 5
-            && lines.value(2).count('\t') == 5 && lines.value(3).isEmpty(),
+    QVERIFY2(lines.size() == 7 && lines.value(1).count('\t') == 5 && lines.value(2).count('\t') == 5
+            && lines.value(3).isEmpty() && lines.value(4) == "isotope" && lines.value(5) == "Ba137"
+            && lines.value(6).isEmpty(),
         table.constData());
 
     // The reader's window took the keyboard; a click on the form gives it
@@ -656,7 +661,7 @@ void tst_DesktopWindow::nestedDesktopHandsCopiesToAnotherClient()
     const QByteArray png = readOnTheDesktop(*desktop, QStringLiteral("image/png"));
     QVERIFY2(png.startsWith("\x89PNG\r\n\x1a\n"), "what was read as image/png is no PNG");
     const QImage graph = QImage::fromData(png, "PNG");
-    QCOMPARE(graph.size(), Graph.size());
+    QCOMPARE(graph.size(), Picture1.size());
     keepForLooking(graph, QStringLiteral("wayland-copied-graph"));
     // The picture is the graph as the screen shows it, the error bars on it.
     QVERIFY(countColour(graph.convertToFormat(QImage::Format_RGB32), QColor(255, 0, 0)) > 0);

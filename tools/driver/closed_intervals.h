@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct ClosedInterval {
     double midTime;
@@ -17,13 +18,34 @@ struct ClosedInterval {
     int count;
 };
 Q_DECLARE_METATYPE(ClosedInterval)
-using ClosedIntervals = QList<ClosedInterval>;
+using IntervalList = QList<ClosedInterval>;
+
+// The intervals in arrays of their fields' widths, with the view of them that
+// the fit and the graph's description read; it has no closing times, which
+// neither of them reads.
+class IntervalArrays {
+public:
+    explicit IntervalArrays(const IntervalList& closed)
+    {
+        for (const ClosedInterval& interval : closed) {
+            m_midTimes.push_back(static_cast<float>(interval.midTime));
+            m_rates.push_back(static_cast<float>(interval.rate));
+            m_counts.push_back(static_cast<std::int16_t>(interval.count));
+        }
+    }
+    ClosedIntervals view() const { return {{}, m_counts, m_midTimes, m_rates}; }
+
+private:
+    std::vector<float> m_midTimes;
+    std::vector<float> m_rates;
+    std::vector<std::int16_t> m_counts;
+};
 
 // Eight intervals every 50 s, the rate falling as 45·exp(-0.00453 t) in
 // floats, counts to match: a fit of FitA 45.27 and FitB -0.00452.
-inline ClosedIntervals fallingRun()
+inline IntervalList fallingRun()
 {
-    ClosedIntervals run;
+    IntervalList run;
     for (int i = 0; i < 8; ++i) {
         const float mid = 25.0f + 50.0f * i;
         const float rate = float(45.0 * std::exp(-0.00453 * mid));
@@ -36,7 +58,7 @@ inline ClosedIntervals fallingRun()
 // counting `openCounts`: that one has counts but no rate yet, so a fit that
 // reads past the last closed interval takes the logarithm of zero. Every
 // slot after them is cleared; each value is rounded to its field's width.
-inline void putStoppedRun(RunState& state, const ClosedIntervals& closed, std::int16_t openCounts)
+inline void putStoppedRun(RunState& state, const IntervalList& closed, std::int16_t openCounts)
 {
     for (std::size_t slot = 0; slot < std::size(state.Counts); ++slot) {
         const bool isClosed = slot < static_cast<std::size_t>(closed.size());

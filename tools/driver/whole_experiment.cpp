@@ -59,6 +59,8 @@ ExperimentResult WholeExperiment::run(
     m_services.onPump = [&](long) {
         if (!pacer.tickBegins())
             return;
+        if (onTick)
+            onTick(pacer.ticksBegun() - 1);
         if (pacer.ticksBegun() - 1 == ticksToRun)
             form.Command3_Click(); // FINISH, read straight after this pump
         else

@@ -8,6 +8,7 @@
 #include "driver/scripted_services.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Form1;
@@ -32,6 +33,10 @@ public:
     // time emptying the counter every `intervalSeconds`, then FINISH and FIT.
     ExperimentResult run(
         int row, std::uint32_t seed, int intervalSeconds = 20, double halfLives = 3);
+
+    // Called at the top of every tick of a run with the ticks done before it,
+    // ahead of the counter's emptying in that tick: a key a pupil presses.
+    std::function<void(long ticksDone)> onTick;
 
     Form1& form() { return *m_form; }
     ScriptedServices& services() { return m_services; }

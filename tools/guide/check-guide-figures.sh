@@ -3,15 +3,17 @@
 # writes them, and checks that the guide quotes what they print.
 #
 # usage: check-guide-figures.sh SOURCE_DIR BUILD_DIR example|tables
-#   example  the seeded class of the lesson, one seeded row of the tables and
-#            the seconds display: a few seconds of work
+#   example  the seeded class of the lesson, one seeded row of the tables, the
+#            seconds display, what a screen reader hears in one seeded run,
+#            and a copy's memory and share of a core from bench/README.md's
+#            class table: a few seconds of work
 #   tables   every table of "What to expect" (1000 experiments an isotope for
 #            the class plan, 200 for the others) and bench/README.md's: about
 #            twenty minutes of processor time
 set -euo pipefail
 source_dir=$1 build=$2 mode=$3
 guide="$source_dir/docs/teachers-guide.md"
-accuracy="$source_dir/bench/README.md"
+bench_notes="$source_dir/bench/README.md"
 export QT_QPA_PLATFORM=offscreen
 failures=0
 
@@ -52,6 +54,32 @@ tableRows() {
 # The rows of the guide's tables of many experiments, in the guide's order.
 guideTableRows() { grep -E '^\| [^|]+ \| [0-9]+ s \| [0-9.]+ ± [0-9.]+ s \(' "$guide"; }
 
+# The section "A screen reader", its lines joined.
+screenReaderSection() {
+    awk '/^### A screen reader/ { on = 1; next } /^#/ { on = 0 } on' "$guide" | tr '\n' ' ' | tr -s ' '
+}
+
+# The lowest and highest figure of a row of bench/README.md's class table
+# (its medians over one to sixty copies) as "LOW–HIGH", each in FORMAT.
+classTableRange() {
+    awk -F'|' -v name="$1" -v format="$2" '
+        { row = $2; gsub(/^ +| +$/, "", row) }
+        row != name { next }
+        {
+            for (i = 3; i < NF - 1; ++i) { # not the goal, the last column
+                cell = $i
+                while (match(cell, /[0-9]+\.[0-9]+/)) {
+                    value = substr(cell, RSTART, RLENGTH) + 0
+                    if (!seen || value < low) low = value
+                    if (!seen || value > high) high = value
+                    seen = 1
+                    cell = substr(cell, RSTART + RLENGTH)
+                }
+            }
+        }
+        END { if (seen) printf(format "–" format "\n", low, high) }' "$bench_notes"
+}
+
 quoted() {
     grep -Fxq -- "$1" "$2" || fail "$(basename "$2") does not quote: $1"
 }
@@ -88,6 +116,28 @@ example)
     # Where the seconds display and the report part, read off the window.
     while read -r line; do quoted "$line" "$guide"; done \
         <<<"$(runGuideCommand 'bench/seconds_display')"
+
+    # What a screen reader hears: each example with a figure in it that the
+    # guide's section quotes is words the seeded run's reader got.
+    heard="$(runGuideCommand 'bench/screen_reader_words' | sed 's/^[^:]*: //')"
+    examples=0
+    while read -r example; do
+        [ -n "$example" ] || continue
+        examples=$((examples + 1))
+        grep -Fxq -- "$example" <<<"$heard" || fail "the screen reader never says: $example"
+    done <<<"$(screenReaderSection | grep -o '"[^"]*"' | grep '[0-9]' | tr -d '"')"
+    [ "$examples" -gt 0 ] || fail "the screen reader's section quotes no example with a figure"
+
+    # A copy's memory and share of a core: the lowest and highest median of
+    # bench/README.md's class table, as the guide rounds them.
+    for row in "program's share of one core, median|%|%.1f" \
+        "program's peak memory (VmHWM), median|MB|%.1f"; do
+        IFS='|' read -r name unit format <<<"$row"
+        range=$(classTableRange "$name" "$format")
+        [ -n "$range" ] || { fail "bench/README.md's class table has no row: $name"; continue; }
+        grep -qF -- "$range $unit" <<<"$(tr '\n' ' ' <"$guide" | tr -s ' ')" ||
+            fail "the guide's terminal server does not say $range $unit ($name)"
+    done
     ;;
 tables)
     class_plan="$(runGuideCommand 'run-statistics.sh build 20x3')"
@@ -95,7 +145,7 @@ tables)
     # The benchmarks' notes quote the class plan's table as the program prints it.
     while read -r line; do
         [[ $line =~ ^(isotope|counter) ]] || [ -z "$line" ] && continue
-        quoted "$line" "$accuracy"
+        quoted "$line" "$bench_notes"
     done <<<"$class_plan"
     if ! diff <(tableRows <<<"$class_plan"$'\n'"$other_plans") <(guideTableRows); then
         fail "the guide's tables (right) are not what the commands print (left)"

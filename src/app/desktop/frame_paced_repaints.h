@@ -1,13 +1,6 @@
 // FramePacedRepaints: paints each window of the program at most once a frame
-// of its screen. A label's text is set at once, but Qt asks its window to
-// repaint by posting it an update request; this holds back a request that
-// comes within a frame of the window's last paint, and paints the changes
-// between together at the first chance a frame after that paint: the run's
-// next wait for its tick, which is awake anyway, or, should none come within
-// a frame of the request, a wake-up of its own. A request that would wake the
-// program during a wait of the run instead waits for the wait that follows
-// it, so that the paints stay with the ticks. Exposes and resizes paint as
-// they always do.
+// of its screen, at the run's waits where it can, so that a counter changing
+// many times a second costs one paint a frame (DESIGN.md, repaint pacing).
 #pragma once
 
 #include "app/desktop/precise_wake_up.h"

@@ -31,16 +31,10 @@ void QtRuntimeServices::waitForEvents(float reading, float mostSeconds)
     // what has waited a frame, rather than wake up for it during the wait.
     m_repaints.startWait(waitEnds);
 
-    // One wake-up, for the wait that blocks now. A run started by an event of
-    // this wait waits in here too, and each of its waits sets the wake-up for
-    // itself, so this wait's can never end one of those early; when the
-    // nested run returns, the event that started it has been handled and
-    // this call returns, and the tick's loop waits anew for what is left.
+    // One wake-up for the wait that blocks now; a nested run's waits set and
+    // unset their own (DESIGN.md, the tick's wait).
     m_wakeUp.setDeadline(waitEnds);
-    // Qt returns from a wait once it has handled anything, most often just
-    // the repaint request that the tick's change of the counter posted;
-    // waiting on with the same wake-up spares setting it anew. The wake-up
-    // unsets itself when it comes, and a nested run's waits leave it unset.
+    // Qt returns once it has handled anything: wait on with the same wake-up.
     do
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     while (m_wakeUp.deadline());

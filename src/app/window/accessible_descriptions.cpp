@@ -1,5 +1,6 @@
 #include "app/window/accessible_descriptions.h"
 
+#include "analysis/decay_fit_arithmetic.h"
 #include "app/window/accessible_interfaces.h"
 #include "app/window/choice_combo_box.h"
 #include "app/window/form1.h"
@@ -97,6 +98,10 @@ void describeGraph(Form1& form)
     phrases.fit = AccessibleDescriptions::tr("; fitted curve: rate equals %1 times e to the power "
                                              "of %2 times t; half-life %3 seconds")
                       .toStdString();
+    const std::optional<FitResult>& fit = form.shownFit();
+    const std::string shownResult = fit ? halfLifeText(fit->halfLife, fit->uncertainty) : "";
+    const std::string halfLifeWords
+        = SpokenTexts::inWords(QString::fromStdString(shownResult)).toStdString();
     form.Picture1->setAccessibleDescription(QString::fromStdString(graphDescription(
-        form.State, SpokenTexts::inWords(form.Label5->text()).toStdString(), phrases)));
+        closedIntervals(form.State, form.State.IntervalCount), fit, halfLifeWords, phrases)));
 }

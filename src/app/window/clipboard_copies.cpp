@@ -1,16 +1,17 @@
 // Taking the measurement along: the data as a table and the graph as a
-// picture, onto the desktop's clipboard, by keys or by the copy menu. The
+// picture, onto the desktop's clipboard, by keys or by the window's menu. The
 // program writes no file; the clipboard is its one way out.
 #include "app/window/form1.h"
 
+#include "app/runtime/isotope_table.h"
 #include "app/runtime/number_text.h"
+#include "experiment/measurement_table.h"
 #include "graph/plot_surface.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QMimeData>
 
 namespace {
@@ -52,6 +53,7 @@ void Form1::copyData()
     const TableWords words{{word(tr("t [s]")), word(tr("counts")), word(tr("interval length [s]")),
                                word(tr("interval middle [s]")), word(tr("count rate [counts/s]")),
                                word(tr("rate error [counts/s]"))},
+        word(tr("isotope")),
         {word(tr("half-life [s]")), word(tr("uncertainty [s]")), word(tr("A [counts/s]")),
             word(tr("B [1/s]"))}};
     // The desktop's decimal sign, unlike the window's own point: a
@@ -66,10 +68,10 @@ void Form1::copyData()
             text.replace(point, 1, decimalSign);
         return text;
     };
-    // The fit goes with the result on show: a new run or isotope clears both.
-    const std::optional<ShownFit> fit
-        = Label5->text().isEmpty() ? std::nullopt : std::optional<ShownFit>(m_shownFit);
-    const std::vector<TableRow> rows = measurementTable(State, fit, words, write);
+    const std::string_view isotope
+        = m_runIsotope ? IsotopeTable[*m_runIsotope].listText : std::string_view();
+    const std::vector<TableRow> rows = measurementTable(
+        closedIntervals(State, State.IntervalCount), isotope, m_shownFit, words, write);
     auto* data = new QMimeData;
     data->setText(tabSeparated(rows));
     data->setHtml(htmlTable(rows));
@@ -85,31 +87,4 @@ void Form1::copyGraph()
     auto* data = new QMimeData;
     data->setImageData(picture);
     QGuiApplication::clipboard()->setMimeData(data);
-}
-
-void Form1::buildCopyMenu()
-{
-    m_copyMenu = new QMenu(this);
-    QAction* data = m_copyMenu->addAction(tr("Copy data"));
-    QAction* graph = m_copyMenu->addAction(tr("Copy graph as picture"));
-    connect(data, &QAction::triggered, this, &Form1::copyData);
-    connect(graph, &QAction::triggered, this, &Form1::copyGraph);
-    data->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    graph->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    for (QAction* action : {data, graph}) {
-        // The keys are the window's own, seen by its filter; the menu only
-        // shows them, and answers them while it is open.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        action->setShortcutVisibleInContextMenu(true);
-    }
-}
-
-void Form1::openCopyMenu()
-{
-    // Beside the control the key was pressed in, where the eye already is.
-    QWidget* at = focusWidget() ? focusWidget() : this;
-    m_copyMenu->popup(at->mapToGlobal(at->rect().center()));
-    // Opened by a key, so its first entry is chosen at once, as a desktop's
-    // menus do: Enter copies the data, and a screen reader says the entry.
-    m_copyMenu->setActiveAction(m_copyMenu->actions().constFirst());
 }

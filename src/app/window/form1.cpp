@@ -133,7 +133,7 @@ void Form1::buildControls()
 
     setTabOrders();
     connectHandlers();
-    buildCopyMenu();
+    buildWindowMenu();
     buildSoundEntry();
     // The window's own keys come before any control's (window_keys.cpp).
     qApp->installEventFilter(this);
@@ -146,8 +146,7 @@ void Form1::buildIsotopeList()
     placeInTwips(Combo1, 120, 120, 1815, 450);
     Combo1->setFont(arial(14.25, true));
     for (const Isotope& isotope : IsotopeTable)
-        Combo1->addItem(QString::fromUtf8(
-            isotope.listText.data(), static_cast<qsizetype>(isotope.listText.size())));
+        Combo1->addItem(QString::fromUtf8(isotope.listText));
     Combo1->setCurrentIndex(-1);
     Combo1->setText(tr("ISOTOPE"));
 }

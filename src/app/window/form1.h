@@ -3,13 +3,15 @@
 // subsystem's folder defines the handlers that belong to it.
 #pragma once
 
+#include "analysis/fit_result.h"
 #include "app/runtime/run_state.h"
-#include "experiment/measurement_table.h"
 
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class CaptionButton;
 class ChoiceComboBox;
@@ -21,6 +23,9 @@ class QLabel;
 class QAction;
 class QMenu;
 class RuntimeServices;
+
+// What a key of the window, or an entry of its menu, does.
+enum class WindowAction { CopyData, CopyGraph, OpenMenu, SwitchSound, SayCounter };
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -38,29 +43,30 @@ public:
     void setWidth(float twips);
     void setHeight(float twips);
 
-    // The control tree, named as the layout names it.
-    Panel* Frame1;
-    ChoiceComboBox* Combo1;
-    QGroupBox* Frame2;
-    QLabel* Label2;
-    QLabel* Label4;
-    CaptionButton* Command1;
-    CaptionButton* Command2;
-    CaptionButton* Command3;
-    CaptionButton* Command5;
-    QGroupBox* Frame3;
-    QLabel* Label5;
-    CaptionButton* Command4;
-    QGroupBox* Frame4;
-    QLabel* Label1;
-    ChoiceComboBox* Combo2;
-    PlotSurface* Picture1;
-    GraphLabel* Label10;
-    GraphLabel* Label8;
-    GraphLabel* Label3;
-    std::array<GraphLabel*, 4> Label6;
-    std::array<GraphLabel*, 4> Label7;
-    QLabel* Label9;
+    // The control tree, named as the layout names it; the names are fixed,
+    // so each says here what it is.
+    Panel* Frame1; // the panel, centred on the screen, that holds every control
+    ChoiceComboBox* Combo1; // the isotope list
+    QGroupBox* Frame2; // the counter's frame, with the run's buttons
+    QLabel* Label2; // the elapsed whole simulated seconds, "123  s"
+    QLabel* Label4; // the counts of the open counting interval
+    CaptionButton* Command1; // START
+    CaptionButton* Command2; // EMPTY COUNTER
+    CaptionButton* Command3; // FINISH
+    CaptionButton* Command5; // FIT
+    QGroupBox* Frame3; // the result's frame, "t 1/2   [s]"
+    QLabel* Label5; // the result, "149.5 +- 4.0", empty while no fit is shown
+    CaptionButton* Command4; // QUIT
+    QGroupBox* Frame4; // the report's frame
+    QLabel* Label1; // the report's column header, "t [s]    counts"
+    ChoiceComboBox* Combo2; // the report: a line per closed interval
+    PlotSurface* Picture1; // the graph
+    GraphLabel* Label10; // the readout under the mouse: the fitted equation or an axis value
+    GraphLabel* Label8; // the time axis's title
+    GraphLabel* Label3; // the rate axis's title
+    std::array<GraphLabel*, 4> Label6; // the time axis's values
+    std::array<GraphLabel*, 4> Label7; // the rate axis's values
+    QLabel* Label9; // the program's title
 
     // Handlers, called by the toolkit; public so that tests can call them as
     // the toolkit does.
@@ -80,12 +86,15 @@ public:
     // Ctrl+Shift+C: the graph as it is drawn now, at the screen's device
     // pixels, onto the clipboard as a picture.
     void copyGraph();
-    // The menu of both copies that the Menu key and Shift+F10 open; it ends
-    // with the Sound entry.
-    QMenu* copyMenu() const { return m_copyMenu; }
+    // The menu that the Menu key and Shift+F10 open; it ends with the Sound
+    // entry.
+    QMenu* windowMenu() const { return m_windowMenu; }
     // Ctrl+M and the menu's Sound entry: the counter's clicks on or off.
     void switchSound();
     QAction* soundEntry() const { return m_soundEntry; }
+
+    // The fit Label5 shows, none while it shows none.
+    const std::optional<FitResult>& shownFit() const { return m_shownFit; }
 
     // How many decay runs may be going on at once, one nested inside another.
     static constexpr int MostRunsAtOnce = 3;
@@ -96,9 +105,8 @@ protected:
     // (a window manager's key, the end of the session) ends the program the
     // same way, rather than leave a run counting in a hidden window.
     void closeEvent(QCloseEvent* event) override;
-    // The copy keys, the menu keys and the counter's key, seen before
-    // whichever control has the focus, and every context-menu event of the
-    // window, which is dropped.
+    // The window's keys, seen before whichever control has the focus, and
+    // every context-menu event of the window, which is dropped.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -111,14 +119,18 @@ private:
     void buildGraph();
     void setTabOrders();
     void connectHandlers();
-    void buildCopyMenu();
-    void openCopyMenu();
+    void buildWindowMenu();
+    void openWindowMenu();
+    void doWindowAction(WindowAction action);
     void buildSoundEntry();
     // Shows the sound's status in its entry: checked while on, and disabled,
     // saying why, once there is no sound.
     void showSound();
     // Says what the pupil did or what came out to the screen reader.
     void say(const QString& words);
+    // Shows a fit's result in Label5, or clears it, and keeps it for the copy
+    // and the graph's description.
+    void showFit(const std::optional<FitResult>& fit);
 
     // Holds the tick that began at TickStart to at least `seconds` of the
     // clock, handling events while it waits.
@@ -135,8 +147,12 @@ private:
 
     RuntimeServices& m_services;
     int m_runsGoingOn = 0;
-    QMenu* m_copyMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
     QAction* m_soundEntry = nullptr;
-    // The fit Label5 shows; copied only while it shows one.
-    ShownFit m_shownFit{};
+    std::optional<FitResult> m_shownFit;
+    // Rows of IsotopeTable: the one chosen last, and the one START took for
+    // the run whose intervals the arrays hold, which a choice during that run
+    // does not change.
+    std::optional<std::size_t> m_chosenIsotope;
+    std::optional<std::size_t> m_runIsotope;
 };

@@ -1,13 +1,13 @@
-// The counter's clicks: the Sound entry at the end of the copy menu, and
-// Ctrl+M. Sound is off at every start; the run hands the clicks over tick by
-// tick whichever way it is, and the services play them only while it is on.
+// The counter's clicks: Ctrl+M and the Sound entry after the copies in the
+// window's menu. Sound is off at every start; the run hands the clicks over
+// tick by tick whichever way it is, and the services play them only while it
+// is on.
 #include "app/window/form1.h"
 
 #include "app/runtime/runtime_services.h"
 #include "app/window/spoken_texts.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace {
 
@@ -32,17 +32,12 @@ QString soundEntryText(SoundTrouble trouble)
 
 } // namespace
 
+// The window's menu has made the entry, with its key, from its table.
 void Form1::buildSoundEntry()
 {
-    m_copyMenu->addSeparator();
-    m_soundEntry = m_copyMenu->addAction(soundEntryText(SoundTrouble::None));
-    m_soundEntry->setCheckable(true);
-    m_soundEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    m_soundEntry->setShortcutContext(Qt::WidgetShortcut);
-    m_soundEntry->setShortcutVisibleInContextMenu(true);
     // The entry's check mark is the sound's status, which showSound puts
     // back after the menu has toggled it.
-    connect(m_soundEntry, &QAction::triggered, this, &Form1::switchSound);
+    m_soundEntry->setCheckable(true);
     m_services.onSoundChanged([this] { showSound(); });
 }
 

@@ -43,16 +43,18 @@ void Form1::Combo1_Click()
             State.XMax = IsotopeTable[row].XMax;
             State.XStep = IsotopeTable[row].XStep;
             State.YStep = IsotopeTable[row].YStep;
+            m_chosenIsotope = static_cast<std::size_t>(row);
             break;
         }
     }
     Command1->setEnabled(true);
     Command5->setEnabled(false);
     Combo2->Clear();
-    showHalfLife(*Label5, QString());
+    showFit(std::nullopt);
     Command1->setFocus();
     // The focus has left the list for START, so the choice is said in words.
-    say(SpokenTexts::isotopeChosen(Combo1->currentText()));
+    if (m_chosenIsotope)
+        say(SpokenTexts::isotopeChosen(QString::fromUtf8(IsotopeTable[*m_chosenIsotope].listText)));
 }
 
 void Form1::Command4_Click()

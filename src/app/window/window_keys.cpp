@@ -1,35 +1,68 @@
-// The window's own keys, seen before whichever control has the focus: the
-// copies, the copy menu, the sound, and the counter said on demand.
+// The window's own keys and its menu. Each key is named once, in WindowKeys;
+// the filter answers the keys there before whichever control has the focus,
+// and the menu shows beside each entry the key of the same action.
+//
+// A new entry is a WindowAction, its key's row in WindowKeys, its row in
+// MenuEntries, and its case in Form1::doWindowAction.
 #include "app/window/form1.h"
 
 #include "app/window/spoken_texts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 
 namespace {
 
-enum class WindowKey { None, CopyData, CopyGraph, CopyMenu, SwitchSound, SayCounter };
+struct KeyBinding {
+    QKeyCombination key;
+    WindowAction action;
+};
 
-WindowKey windowKeyOf(const QKeyEvent& key)
+// An action with two keys is shown in the menu with the first.
+constexpr KeyBinding WindowKeys[] = {
+    {Qt::CTRL | Qt::Key_C, WindowAction::CopyData},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_C, WindowAction::CopyGraph},
+    {QKeyCombination(Qt::Key_Menu), WindowAction::OpenMenu},
+    // Qt on Linux takes Shift+F10 for no context-menu key; it is one here.
+    {Qt::SHIFT | Qt::Key_F10, WindowAction::OpenMenu},
+    {Qt::CTRL | Qt::Key_M, WindowAction::SwitchSound},
+    // A key that types nothing, since the lists' edit fields take typing, and
+    // that the desktop's screen reader leaves to the program.
+    {QKeyCombination(Qt::Key_F2), WindowAction::SayCounter},
+};
+
+struct MenuEntry {
+    const char* text;
+    WindowAction action;
+    // A line above the entry parts it from the entries of another kind.
+    bool startsGroup = false;
+};
+
+// The menu's entries, in the order it shows them. It opens on its first.
+constexpr MenuEntry MenuEntries[] = {
+    {QT_TRANSLATE_NOOP("Form1", "Copy data"), WindowAction::CopyData},
+    {QT_TRANSLATE_NOOP("Form1", "Copy graph as picture"), WindowAction::CopyGraph},
+    {QT_TRANSLATE_NOOP("Form1", "Sound"), WindowAction::SwitchSound, true},
+};
+
+std::optional<WindowAction> windowActionOf(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers()
         & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (key.key() == Qt::Key_C && modifiers == Qt::ControlModifier)
-        return WindowKey::CopyData;
-    if (key.key() == Qt::Key_C && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-        return WindowKey::CopyGraph;
-    // Qt on Linux takes Shift+F10 for no context-menu key; it is one here.
-    if ((key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
-        || (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
-        return WindowKey::CopyMenu;
-    if (key.key() == Qt::Key_M && modifiers == Qt::ControlModifier)
-        return WindowKey::SwitchSound;
-    // A key that types nothing, since the lists' edit fields take typing, and
-    // that the desktop's screen reader leaves to the program.
-    if (key.key() == Qt::Key_F2 && modifiers == Qt::NoModifier)
-        return WindowKey::SayCounter;
-    return WindowKey::None;
+    const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(key.key()));
+    for (const KeyBinding& binding : WindowKeys)
+        if (binding.key == pressed)
+            return binding.action;
+    return std::nullopt;
+}
+
+QKeySequence keyOf(WindowAction action)
+{
+    for (const KeyBinding& binding : WindowKeys)
+        if (binding.action == action)
+            return QKeySequence(binding.key);
+    return QKeySequence();
 }
 
 } // namespace
@@ -45,39 +78,70 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     // Qt 6.4 on X11 sends a context-menu event before the Menu key's press,
     // Qt 6.8 only after a press nobody took, and a right press on the graph
-    // brings one too, where the button is the readout's: the keys below open
-    // the menu, once a press, and no context-menu event opens anything.
+    // brings one too, where the button is the readout's: the keys open the
+    // menu, once a press, and no context-menu event opens anything.
     if (event->type() == QEvent::ContextMenu) {
         event->accept();
         return true;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    const WindowKey windowKey = windowKeyOf(key);
-    if (windowKey == WindowKey::None)
+    const std::optional<WindowAction> action = windowActionOf(key);
+    if (!action)
         return QWidget::eventFilter(watched, event);
     event->accept();
-    if (key.isAutoRepeat())
-        return true;
-    switch (windowKey) {
-    case WindowKey::CopyData:
+    if (!key.isAutoRepeat())
+        doWindowAction(*action);
+    return true;
+}
+
+void Form1::doWindowAction(WindowAction action)
+{
+    switch (action) {
+    case WindowAction::CopyData:
         copyData();
         break;
-    case WindowKey::CopyGraph:
+    case WindowAction::CopyGraph:
         copyGraph();
         break;
-    case WindowKey::CopyMenu:
-        openCopyMenu();
+    case WindowAction::OpenMenu:
+        openWindowMenu();
         break;
-    case WindowKey::SwitchSound:
+    case WindowAction::SwitchSound:
         switchSound();
         break;
-    case WindowKey::SayCounter:
+    case WindowAction::SayCounter:
         // The counter changes many times a second and is never said by
         // itself; this says it once, as it stands.
         say(SpokenTexts::counter(Label2->text(), Label4->text()));
         break;
-    case WindowKey::None:
-        break;
     }
-    return true;
+}
+
+void Form1::buildWindowMenu()
+{
+    m_windowMenu = new QMenu(this);
+    for (const MenuEntry& entry : MenuEntries) {
+        if (entry.startsGroup)
+            m_windowMenu->addSeparator();
+        QAction* item = m_windowMenu->addAction(tr(entry.text));
+        const WindowAction action = entry.action;
+        connect(item, &QAction::triggered, this, [this, action] { doWindowAction(action); });
+        // The keys are the window's own, seen by its filter; the menu only
+        // shows them, and answers them while it is open.
+        item->setShortcut(keyOf(action));
+        item->setShortcutContext(Qt::WidgetShortcut);
+        item->setShortcutVisibleInContextMenu(true);
+        if (action == WindowAction::SwitchSound)
+            m_soundEntry = item;
+    }
+}
+
+void Form1::openWindowMenu()
+{
+    // Beside the control the key was pressed in, where the eye already is.
+    QWidget* at = focusWidget() ? focusWidget() : this;
+    m_windowMenu->popup(at->mapToGlobal(at->rect().center()));
+    // Opened by a key, so its first entry is chosen at once, as a desktop's
+    // menus do: Enter does what it says, and a screen reader says the entry.
+    m_windowMenu->setActiveAction(m_windowMenu->actions().constFirst());
 }

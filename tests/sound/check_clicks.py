@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The clicks heard in a recording of the counter's sound, against those the
 program placed.
 

@@ -5,10 +5,11 @@
 # recording's clicks counted against those the program placed; then the
 # tick's wait tests again with the clicks playing; then the server hung and
 # gone during a run.
-#   run_sound_check.sh CLICK_RUN TICK_WAIT_TEST
+#   run_sound_check.sh CLICK_RUN TICK_WAIT_TEST PYTHON
 set -u
 click_run=$1
 tick_wait_test=$2
+python=$3
 here=$(dirname "$0")
 
 # Under CI a server that cannot start is a failure; elsewhere a skip.
@@ -18,7 +19,7 @@ cannot() {
     exit 77
 }
 
-for tool in pulseaudio parec python3; do
+for tool in pulseaudio parec "$python"; do
     command -v "$tool" >/dev/null || cannot "no $tool: install pulseaudio and pulseaudio-utils"
 done
 
@@ -44,7 +45,7 @@ fi
 sleep 0.2
 stop_recorder
 
-python3 "$here/check_clicks.py" "$work/recording.raw" "$work/clicks.log" || exit 1
+"$python" "$here/check_clicks.py" "$work/recording.raw" "$work/clicks.log" || exit 1
 KORVELIX_TEST_WITH_SOUND=1 "$tick_wait_test" >"$work/tick-wait.out" 2>&1 || {
     cat "$work/tick-wait.out"
     exit 1

@@ -18,9 +18,9 @@ class ChoiceComboBox;
 class GraphLabel;
 class Panel;
 class PlotSurface;
+class QAction;
 class QGroupBox;
 class QLabel;
-class QAction;
 class QMenu;
 class RuntimeServices;
 

@@ -4,6 +4,7 @@ BUILD_PACKAGES=(
     libxcb1-dev pkgconf                          # the clipboard's hand-over to a clipboard manager at QUIT
     qt6-tools-dev qt6-l10n-tools                 # the window's translations: Qt6LinguistTools, lrelease
     cmark-gfm                                    # docs/: the teacher's guide and worksheet as HTML
+    libpulse-dev                                 # the sound plugin: the counter's clicks on the desktop's sound server
 )
 TEST_PACKAGES=(
     xvfb xauth                                   # the screen-reader and desktop tests, the start-up benchmark
@@ -18,6 +19,7 @@ TEST_PACKAGES=(
     locales                                      # localedef and the definitions of the locales the tests run under
     python3                                      # the layer test of the sources
     iproute2 nftables                            # the class network's tests: namespaces joined by veth pairs, lossy links
+    pulseaudio pulseaudio-utils                  # the sound test: a sound server of its own, its sink recorded by parec
 )
 # The locales the tests run the program under: each language it speaks, an
 # English desktop, and Turkish, whose dotless i trips case conversions.

@@ -227,6 +227,13 @@ void tst_TickWait::openWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->Combo1->setCurrentIndex(0);
     window->Combo1_Click();
+    // The recorded sound test runs these again with the clicks playing to its
+    // own sound server.
+    if (qEnvironmentVariableIsSet("KORVELIX_TEST_WITH_SOUND")) {
+        QTest::keyClick(window->Combo1, Qt::Key_M, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(services->soundStatus().state != SoundState::Starting, 3000);
+        QCOMPARE(services->soundStatus().state, SoundState::On);
+    }
 }
 
 void tst_TickWait::finishAfterTicks(std::size_t ticks)

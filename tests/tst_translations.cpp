@@ -345,24 +345,33 @@ void tst_Translations::copyMenuAndTableHeaderAreTranslated_data()
 
 void tst_Translations::copyMenuAndTableHeaderAreTranslated()
 {
-    // Texts of no control: the copy menu's entries and the copied table's
-    // header row, which the clipboard test reads in German.
+    // Texts of no control: the copy menu's entries, the Sound entry in each
+    // of its states and what Ctrl+M says, and the copied table's header row,
+    // which the clipboard test reads in German.
     QFETCH(QString, language);
     const SessionLanguage installed(language);
     fixture.open();
     QStringList shown;
-    for (QAction* entry : form().windowMenu()->actions())
-        shown << entry->text();
-    QCOMPARE(shown.size(), 3);
-    const char* sources[] = {"Copy data", "Copy graph as picture", "Open class results",
-        "The class results could not be opened.", "counts", "interval length [s]",
-        "interval middle [s]", "count rate [counts/s]", "rate error [counts/s]", "half-life [s]",
-        "uncertainty [s]", "A [counts/s]"};
+    for (QAction* entry : form().windowMenu()->actions()) {
+        if (!entry->isSeparator())
+            shown << entry->text();
+    }
+    QCOMPARE(shown.size(), 4);
+    const char* sources[] = {"Copy data", "Copy graph as picture", "Sound", "Sound (not installed)",
+        "Sound (no sound server)", "Sound (sound server not answering)", "Sound (sound server gone)",
+        "Open class results", "The class results could not be opened.", "counts",
+        "interval length [s]", "interval middle [s]", "count rate [counts/s]",
+        "rate error [counts/s]", "half-life [s]", "uncertainty [s]", "A [counts/s]"};
     for (const char* source : sources) {
         const QString text = QCoreApplication::translate("Form1", source);
         QVERIFY2(text != QString::fromUtf8(source) && !text.isEmpty(), source);
     }
+    for (const char* source : {"sound on", "sound off"}) {
+        const QString text = QCoreApplication::translate("SpokenTexts", source);
+        QVERIFY2(text != QString::fromUtf8(source) && !text.isEmpty(), source);
+    }
     QCOMPARE(shown[0], QCoreApplication::translate("Form1", "Copy data"));
+    QCOMPARE(shown[2], QCoreApplication::translate("Form1", "Sound"));
 }
 
 void tst_Translations::noTextEscapesTranslation()

@@ -346,6 +346,26 @@
         <source>The class results could not be opened.</source>
         <translation>Die Klassenergebnisse ließen sich nicht öffnen.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Sound (not installed)</source>
+        <translation>Ton (nicht installiert)</translation>
+    </message>
+    <message>
+        <source>Sound (no sound server)</source>
+        <translation>Ton (kein Soundserver)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server not answering)</source>
+        <translation>Ton (Soundserver antwortet nicht)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server gone)</source>
+        <translation>Ton (Soundserver beendet)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>
@@ -403,6 +423,14 @@
         <source> plus or minus </source>
         <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
         <translation> plus minus </translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>Ton aus</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,26 @@
         <source>The class results could not be opened.</source>
         <translation>No se han podido abrir los resultados de la clase.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Sound (not installed)</source>
+        <translation>Sonido (no instalado)</translation>
+    </message>
+    <message>
+        <source>Sound (no sound server)</source>
+        <translation>Sonido (sin servidor de sonido)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server not answering)</source>
+        <translation>Sonido (el servidor de sonido no responde)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server gone)</source>
+        <translation>Sonido (servidor de sonido perdido)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>
@@ -403,6 +423,14 @@
         <source> plus or minus </source>
         <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
         <translation> más o menos </translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>sonido activado</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>sonido desactivado</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,26 @@
         <source>The class results could not be opened.</source>
         <translation>Les résultats de la classe n’ont pas pu être ouverts.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound (not installed)</source>
+        <translation>Son (non installé)</translation>
+    </message>
+    <message>
+        <source>Sound (no sound server)</source>
+        <translation>Son (aucun serveur de son)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server not answering)</source>
+        <translation>Son (le serveur de son ne répond pas)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server gone)</source>
+        <translation>Son (serveur de son disparu)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>
@@ -403,6 +423,14 @@
         <source> plus or minus </source>
         <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
         <translation> plus ou moins </translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>son activé</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>son désactivé</translation>
     </message>
 </context>
 </TS>

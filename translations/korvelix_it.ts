@@ -346,6 +346,26 @@
         <source>The class results could not be opened.</source>
         <translation>Non è stato possibile aprire i risultati della classe.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Sound (not installed)</source>
+        <translation>Suono (non installato)</translation>
+    </message>
+    <message>
+        <source>Sound (no sound server)</source>
+        <translation>Suono (nessun server audio)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server not answering)</source>
+        <translation>Suono (il server audio non risponde)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server gone)</source>
+        <translation>Suono (server audio scomparso)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>
@@ -403,6 +423,14 @@
         <source> plus or minus </source>
         <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
         <translation> più o meno </translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>suono attivato</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>suono disattivato</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,26 @@
         <source>The class results could not be opened.</source>
         <translation>Klassens resultater kunne ikke åpnes.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Lyd</translation>
+    </message>
+    <message>
+        <source>Sound (not installed)</source>
+        <translation>Lyd (ikke installert)</translation>
+    </message>
+    <message>
+        <source>Sound (no sound server)</source>
+        <translation>Lyd (ingen lydtjener)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server not answering)</source>
+        <translation>Lyd (lydtjeneren svarer ikke)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server gone)</source>
+        <translation>Lyd (lydtjeneren er borte)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>
@@ -403,6 +423,14 @@
         <source> plus or minus </source>
         <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
         <translation> pluss minus </translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>lyd på</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>lyd av</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,26 @@
         <source>The class results could not be opened.</source>
         <translation>De resultaten van de klas konden niet worden geopend.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Sound (not installed)</source>
+        <translation>Geluid (niet geïnstalleerd)</translation>
+    </message>
+    <message>
+        <source>Sound (no sound server)</source>
+        <translation>Geluid (geen geluidsserver)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server not answering)</source>
+        <translation>Geluid (geluidsserver reageert niet)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server gone)</source>
+        <translation>Geluid (geluidsserver verdwenen)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>
@@ -403,6 +423,14 @@
         <source> plus or minus </source>
         <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
         <translation> plus of min </translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>geluid aan</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>geluid uit</translation>
     </message>
 </context>
 </TS>

@@ -349,6 +349,26 @@
         <source>The class results could not be opened.</source>
         <translation>Nie udało się otworzyć wyników klasy.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Sound (not installed)</source>
+        <translation>Dźwięk (niezainstalowany)</translation>
+    </message>
+    <message>
+        <source>Sound (no sound server)</source>
+        <translation>Dźwięk (brak serwera dźwięku)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server not answering)</source>
+        <translation>Dźwięk (serwer dźwięku nie odpowiada)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server gone)</source>
+        <translation>Dźwięk (serwer dźwięku zniknął)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>
@@ -408,6 +428,14 @@
         <source> plus or minus </source>
         <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
         <translation> plus minus </translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>dźwięk włączony</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>dźwięk wyłączony</translation>
     </message>
 </context>
 </TS>

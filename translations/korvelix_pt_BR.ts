@@ -346,6 +346,26 @@
         <source>The class results could not be opened.</source>
         <translation>Não foi possível abrir os resultados da turma.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Sound (not installed)</source>
+        <translation>Som (não instalado)</translation>
+    </message>
+    <message>
+        <source>Sound (no sound server)</source>
+        <translation>Som (sem servidor de som)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server not answering)</source>
+        <translation>Som (o servidor de som não responde)</translation>
+    </message>
+    <message>
+        <source>Sound (sound server gone)</source>
+        <translation>Som (servidor de som perdido)</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>
@@ -403,6 +423,14 @@
         <source> plus or minus </source>
         <extracomment>The spoken form of the &quot;+-&quot; between the half-life and its uncertainty; keep the spaces at both ends.</extracomment>
         <translation> mais ou menos </translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>som ligado</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>som desligado</translation>
     </message>
 </context>
 </TS>

@@ -98,13 +98,16 @@ void Form1::Command1_Click()
 
         // One draw for every nucleus present at the start of the tick, plus one.
         const std::int32_t lastDraw = run.TrialBound;
+        int decays = 0;
         for (std::int32_t draw = 0; draw <= lastDraw; ++draw) {
             if (static_cast<double>(m_services.RandomUniform()) < run.DecayProbability) {
                 std::int16_t& counts = State.Counts[State.IntervalCount];
                 counts = addInteger16(counts, 1);
                 Label4->setText(QString::fromStdString(NumberText(counts)));
+                ++decays;
                 --run.Remaining;
                 if (run.Remaining <= NucleiAtExhaustion) {
+                    m_services.countClicks(decays);
                     Command3->setEnabled(false);
                     say(SpokenTexts::runStoppedByItself(State.IntervalCount));
                     return;
@@ -112,6 +115,9 @@ void Form1::Command1_Click()
             }
         }
 
+        // Every tick is handed over, an empty one too: its stretch of the
+        // sound is silent, and the ticks after it keep their time.
+        m_services.countClicks(decays);
         WaitTick(toSingle(0.2 * run.TickLength));
         run.TrialBound = run.Remaining;
         run.SimTime = advanceSimTime(run.SimTime, run.TickLength);

@@ -30,14 +30,14 @@ TEXTS = {
         "no points": "no points yet",
         "one point": r"1 point of count rate against time, the latest (.+) counts/s at (.+) s",
         "seconds": "elapsed time in whole seconds",
-        "menu": ["Copy data", "Copy graph as picture", "Open class results"],
+        "menu": ["Copy data", "Copy graph as picture", "Sound", "Open class results"],
     },
     "de": {
         "graph": "Zerfallsdiagramm",
         "no points": "noch keine Messpunkte",
         "one point": r"1 Messpunkt der Zählrate über der Zeit, zuletzt (.+) Impulse/s bei (.+) s",
         "seconds": "vergangene Zeit in ganzen Sekunden",
-        "menu": ["Daten kopieren", "Diagramm als Bild kopieren", "Klassenergebnisse öffnen"],
+        "menu": ["Daten kopieren", "Diagramm als Bild kopieren", "Ton", "Klassenergebnisse öffnen"],
     },
 }
 
@@ -136,24 +136,30 @@ def first_point(app, texts, deadline):
 # The copy menu's shortcuts, as Qt gives them over AT-SPI in every language:
 # in their portable form, which a screen reader reads out in its own words.
 # The class results have no key of their own.
-MENU_KEYS = ["Ctrl+C", "Ctrl+Shift+C", ""]
+MENU_KEYS = ["Ctrl+C", "Ctrl+Shift+C", "Ctrl+M", ""]
+# The Sound entry is not checked: sound is off at start. Qt 6.4 does not
+# say over AT-SPI that an entry can be checked, only whether it is.
+MENU_STATES = ["", "", "", ""]
+MENU_ITEM_ROLES = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)
 
 
 def entry(node):
-    """A menu entry as a screen reader reads it: its name and its shortcut."""
+    """A menu entry as a screen reader reads it: its name, its shortcut, and
+    whether it is checked."""
     try:
         action = node.queryAction()
         keys = action.getKeyBinding(0) if action.nActions > 0 else ""
     except NotImplementedError:
         keys = ""
-    return (node.name, keys)
+    states = node.getState()
+    return (node.name, keys, "checked" if states.contains(pyatspi.STATE_CHECKED) else "")
 
 
 def copy_menu(texts):
-    """The Menu key, then Down and Escape: what is missing of the menu
-    appearing as a popup menu of the application with its two entries, its
-    first entry taking the focus as it opens and the second on Down, each
-    with its name and shortcut. A popup is
+    """The Menu key, then Down twice and Escape: what is missing of the menu
+    appearing as a popup menu of the application with its entries, its
+    first entry taking the focus as it opens and the next on each Down, each
+    with its name, shortcut and check state. A popup is
     no child of the application in Qt's tree; a screen reader learns of it by
     these events, and reaches the application by its parent."""
     heard = {"menu": None, "focused": []}
@@ -167,11 +173,11 @@ def copy_menu(texts):
                 heard["menu"] = {
                     "parent": parent.name if parent is not None else None,
                     "entries": [
-                        entry(item) for item in source if item.getRole() == pyatspi.ROLE_MENU_ITEM
+                        entry(item) for item in source if item.getRole() in MENU_ITEM_ROLES
                     ],
                 }
         elif event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
-            if role == pyatspi.ROLE_MENU_ITEM:
+            if role in MENU_ITEM_ROLES:
                 heard["focused"].append(entry(source))
 
     events = ("object:state-changed:showing", "object:state-changed:focused")
@@ -180,7 +186,8 @@ def copy_menu(texts):
     keys = [
         ("Menu", lambda: True),
         ("Down", lambda: heard["menu"] is not None and len(heard["focused"]) >= 1),
-        ("Escape", lambda: len(heard["focused"]) >= 2),
+        ("Down", lambda: len(heard["focused"]) >= 2),
+        ("Escape", lambda: len(heard["focused"]) >= 3),
     ]
     deadline = time.monotonic() + WAIT_SECONDS
 
@@ -198,7 +205,7 @@ def copy_menu(texts):
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_event, *events)
 
-    expected = list(zip(texts["menu"], MENU_KEYS))
+    expected = list(zip(texts["menu"], MENU_KEYS, MENU_STATES))
     missing = []
     menu = heard["menu"]
     if menu is None:
@@ -208,8 +215,9 @@ def copy_menu(texts):
             missing.append("the menu's parent, the application (got %s)" % menu["parent"])
         if menu["entries"] != expected:
             missing.append("the menu's entries %s (got %s)" % (expected, menu["entries"]))
-    if heard["focused"] != expected[:2]:
-        missing.append("the first two entries focused, the first as the menu opens %s (got %s)" % (expected[:2], heard["focused"]))
+    # The menu opens on its first entry; the two Downs reach the third.
+    if heard["focused"] != expected[:3]:
+        missing.append("the first three entries focused, the first as the menu opens %s (got %s)" % (expected[:3], heard["focused"]))
     if not missing:
         print("the copy menu: %s" % menu["entries"])
     return missing

@@ -6,10 +6,13 @@
 
 #include "app/runtime/runtime_services.h"
 #include "app/runtime/uniform_draw.h"
+#include "sound/click_train.h"
 
 #include <QCoreApplication>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -88,6 +91,40 @@ public:
 
     ScreenSize screenPixels() override { return screen; }
 
+    // Sound comes on at once, or, with `soundTroubleAtStart` set, is found
+    // unavailable for that reason; `changeSound` plays the audio side
+    // changing the status by itself.
+    void switchSound(bool on) override
+    {
+        soundSwitches.push_back(on);
+        if (sound.state == SoundState::Unavailable)
+            return;
+        if (on && soundTroubleAtStart != SoundTrouble::None)
+            sound = {SoundState::Unavailable, soundTroubleAtStart};
+        else
+            sound = {on ? SoundState::On : SoundState::Off, SoundTrouble::None};
+    }
+    SoundStatus soundStatus() override { return sound; }
+    // Each tick handed over is played at once by a real click train, as the
+    // audio side would play it, so that the sanitizers see it too.
+    void countClicks(int decays) override
+    {
+        if (sound.state != SoundState::On)
+            return;
+        clicksHanded.push_back(decays);
+        clicksHandedTotal += decays;
+        if (!m_speaker->ring.push(static_cast<std::uint32_t>(decays)))
+            throw std::logic_error("a tick was lost with the ring read at once");
+        m_speaker->train.fill(m_speaker->stretch.data(), m_speaker->stretch.size());
+    }
+    void onSoundChanged(std::function<void()> changed) override { m_soundChanged = std::move(changed); }
+    void changeSound(SoundStatus status)
+    {
+        sound = status;
+        if (m_soundChanged)
+            m_soundChanged();
+    }
+
     // The script.
     std::function<void(long pump)> onPump;
     std::function<float()> nextRandom;
@@ -96,6 +133,7 @@ public:
     double clock = 36000.0; // ten in the morning; read as a 32-bit float
     ScreenSize screen{1024, 768};
     bool classViewStarts = true; // whether the class view can be started
+    SoundTrouble soundTroubleAtStart = SoundTrouble::None;
     std::mt19937 generator{20261212};
 
     // What happened.
@@ -110,4 +148,17 @@ public:
     int classViewsStarted = 0;
     // What the handlers said to a screen reader, in order.
     std::vector<std::string> announcements;
+    SoundStatus sound;
+    std::vector<bool> soundSwitches; // each switch asked for, on or off
+    std::vector<int> clicksHanded; // each tick's decays handed over while on
+    long clicksHandedTotal = 0;
+
+private:
+    struct Speaker {
+        ClickRing ring;
+        ClickTrain train{ring, 1};
+        std::array<float, ClickTiming::StretchFrames> stretch{};
+    };
+    std::function<void()> m_soundChanged;
+    std::shared_ptr<Speaker> m_speaker = std::make_shared<Speaker>();
 };

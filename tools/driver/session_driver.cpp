@@ -60,6 +60,9 @@ SessionDriver::SessionDriver(
     m_services.onPump = [this](long) { onPump(); };
     m_services.nextRandom = [this] { return draw(); };
     m_form = std::make_unique<Form1>(m_services);
+    // Every session counts with sound on: its clicks are handed over at every
+    // tick and must change nothing else.
+    m_form->switchSound();
     if (shown) {
         m_form->show();
         QApplication::setActiveWindow(m_form.get());
@@ -414,6 +417,10 @@ void SessionDriver::checkIntervals()
     if (counted != m_model.decaysSinceClear())
         fail(describe("the intervals hold %ld counts, the run drew %ld decays", counted,
             m_model.decaysSinceClear()));
+    // Each tick hands its decays over before it waits or ends, so at a pump
+    // every decay drawn so far has been handed over, once.
+    if (m_services.clicksHandedTotal != decays)
+        fail(describe("%ld decays handed over to the sound, %ld drawn", m_services.clicksHandedTotal, decays));
     if (state.EmptyTime[0] != 0)
         fail("the first interval does not begin at 0");
     for (int k = 0; k < n; ++k) {

@@ -4,6 +4,7 @@
 // whose event loop its waits use.
 #pragma once
 
+#include "app/desktop/click_sound.h"
 #include "app/desktop/frame_paced_repaints.h"
 #include "app/desktop/precise_wake_up.h"
 #include "app/runtime/random_source.h"
@@ -22,14 +23,21 @@ public:
     bool StartClassView() override;
     ScreenSize screenPixels() override;
     void showPendingRepaints() override;
+    void switchSound(bool on) override { m_sound.switchTo(on); }
+    SoundStatus soundStatus() override { return m_sound.status(); }
+    void countClicks(int decays) override { m_sound.countClicks(decays); }
+    void onSoundChanged(std::function<void()> changed) override { m_sound.onChanged(std::move(changed)); }
 
     // What ends a wait that no event ends; set only while a wait blocks.
     const PreciseWakeUp& wakeUp() const { return m_wakeUp; }
     // What holds each window's repaints to the frames of its screen.
     const FramePacedRepaints& repaints() const { return m_repaints; }
+    // The counter's clicks.
+    ClickSound& sound() { return m_sound; }
 
 private:
     PreciseWakeUp m_wakeUp;
     FramePacedRepaints m_repaints;
     RandomSource m_generator;
+    ClickSound m_sound;
 };

@@ -3,6 +3,7 @@
 // message boxes and what is said to a screen reader.
 #pragma once
 
+#include <functional>
 #include <string>
 
 enum class MessageStyle {
@@ -18,6 +19,21 @@ struct ScreenSize {
     int heightPixels;
     int leftPixels = 0;
     int topPixels = 0;
+};
+
+// Where the counter's clicks stand. Off until switched on; Unavailable once a
+// switch-on found no sound, and then for the rest of the session.
+enum class SoundState { Off, Starting, On, Unavailable };
+enum class SoundTrouble {
+    None,
+    NoPlugin, // the program's sound code or the audio library is missing
+    NoServer, // no sound server runs
+    NotAnswering, // a sound server took the connection and did not answer
+    ServerGone, // the sound server went away, or stopped taking the clicks
+};
+struct SoundStatus {
+    SoundState state = SoundState::Off;
+    SoundTrouble trouble = SoundTrouble::None;
 };
 
 class RuntimeServices {
@@ -56,4 +72,15 @@ public:
     // Puts on the screen at once whatever the windows have still to paint;
     // services that paint each change as it comes have nothing to do.
     virtual void showPendingRepaints() { }
+
+    // Switches the counter's clicks on or off; nothing happens once sound is
+    // unavailable. Switching on returns at once, before any sound is heard.
+    virtual void switchSound(bool on) { (void)on; }
+    virtual SoundStatus soundStatus() { return {}; }
+    // Hands one tick's decays to the clicks, never waiting for the sound;
+    // nothing while sound is off.
+    virtual void countClicks(int decays) { (void)decays; }
+    // `changed` is called, on the window's thread, whenever the sound's status
+    // changes by itself: the sound came on, or was found unavailable.
+    virtual void onSoundChanged(std::function<void()> changed) { (void)changed; }
 };

@@ -134,6 +134,7 @@ void Form1::buildControls()
     setTabOrders();
     connectHandlers();
     buildWindowMenu();
+    buildSoundEntry();
     // The window's own keys come before any control's (window_keys.cpp).
     qApp->installEventFilter(this);
     describeControls(*this);

@@ -18,13 +18,14 @@ class ChoiceComboBox;
 class GraphLabel;
 class Panel;
 class PlotSurface;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class RuntimeServices;
 
 // What a key of the window, or an entry of its menu, does.
-enum class WindowAction { CopyData, CopyGraph, OpenClassResults, OpenMenu, SayCounter };
+enum class WindowAction { CopyData, CopyGraph, SwitchSound, OpenClassResults, OpenMenu, SayCounter };
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -87,8 +88,12 @@ public:
     void copyGraph();
     // The teacher's class view, opened as a program of its own.
     void openClassResults();
-    // The menu that the Menu key and Shift+F10 open.
+    // The menu that the Menu key and Shift+F10 open: the copies, Sound, and
+    // the class results.
     QMenu* windowMenu() const { return m_windowMenu; }
+    // Ctrl+M and the menu's Sound entry: the counter's clicks on or off.
+    void switchSound();
+    QAction* soundEntry() const { return m_soundEntry; }
 
     // The fit Label5 shows, none while it shows none.
     const std::optional<FitResult>& shownFit() const { return m_shownFit; }
@@ -119,6 +124,10 @@ private:
     void buildWindowMenu();
     void openWindowMenu();
     void doWindowAction(WindowAction action);
+    void buildSoundEntry();
+    // Shows the sound's status in its entry: checked while on, and disabled,
+    // saying why, once there is no sound.
+    void showSound();
     // Says what the pupil did or what came out to the screen reader.
     void say(const QString& words);
     // Shows a fit's result in Label5, or clears it, and keeps it for the copy
@@ -141,6 +150,7 @@ private:
     RuntimeServices& m_services;
     int m_runsGoingOn = 0;
     QMenu* m_windowMenu = nullptr;
+    QAction* m_soundEntry = nullptr;
     std::optional<FitResult> m_shownFit;
     // Rows of IsotopeTable: the one chosen last, and the one START took for
     // the run whose intervals the arrays hold, which a choice during that run

@@ -55,6 +55,16 @@ QString SpokenTexts::counter(const QString& shownSeconds, const QString& shownCo
     return tr("%1, %2 counts").arg(shownSeconds.simplified(), shownCounts);
 }
 
+QString SpokenTexts::soundOn()
+{
+    return tr("sound on");
+}
+
+QString SpokenTexts::soundOff()
+{
+    return tr("sound off");
+}
+
 QString SpokenTexts::inWords(const QString& shownResult)
 {
     //: The spoken form of the "+-" between the half-life and its uncertainty;

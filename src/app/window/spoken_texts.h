@@ -27,6 +27,9 @@ public:
     static QString counter(const QString& shownSeconds, const QString& shownCounts);
     // The shown result with its sign in words: "149.5 plus or minus 4.0".
     static QString inWords(const QString& shownResult);
+    // Ctrl+M: the counter's clicks switched on or off.
+    static QString soundOn();
+    static QString soundOff();
 };
 
 // Shows the half-life result, or clears it, and gives the label a name that

@@ -27,6 +27,7 @@ constexpr KeyBinding WindowKeys[] = {
     {QKeyCombination(Qt::Key_Menu), WindowAction::OpenMenu},
     // Qt on Linux takes Shift+F10 for no context-menu key; it is one here.
     {Qt::SHIFT | Qt::Key_F10, WindowAction::OpenMenu},
+    {Qt::CTRL | Qt::Key_M, WindowAction::SwitchSound},
     // A key that types nothing, since the lists' edit fields take typing, and
     // that the desktop's screen reader leaves to the program.
     {QKeyCombination(Qt::Key_F2), WindowAction::SayCounter},
@@ -35,13 +36,16 @@ constexpr KeyBinding WindowKeys[] = {
 struct MenuEntry {
     const char* text;
     WindowAction action;
+    // A line above the entry parts it from the entries of another kind.
+    bool startsGroup = false;
 };
 
-// The menu's entries, in the order it shows them.
+// The menu's entries, in the order it shows them. It opens on its first.
 constexpr MenuEntry MenuEntries[] = {
     {QT_TRANSLATE_NOOP("Form1", "Copy data"), WindowAction::CopyData},
     {QT_TRANSLATE_NOOP("Form1", "Copy graph as picture"), WindowAction::CopyGraph},
-    {QT_TRANSLATE_NOOP("Form1", "Open class results"), WindowAction::OpenClassResults},
+    {QT_TRANSLATE_NOOP("Form1", "Sound"), WindowAction::SwitchSound, true},
+    {QT_TRANSLATE_NOOP("Form1", "Open class results"), WindowAction::OpenClassResults, true},
 };
 
 std::optional<WindowAction> windowActionOf(const QKeyEvent& key)
@@ -107,6 +111,9 @@ void Form1::doWindowAction(WindowAction action)
     case WindowAction::OpenMenu:
         openWindowMenu();
         break;
+    case WindowAction::SwitchSound:
+        switchSound();
+        break;
     case WindowAction::SayCounter:
         // The counter changes many times a second and is never said by
         // itself; this says it once, as it stands.
@@ -119,6 +126,8 @@ void Form1::buildWindowMenu()
 {
     m_windowMenu = new QMenu(this);
     for (const MenuEntry& entry : MenuEntries) {
+        if (entry.startsGroup)
+            m_windowMenu->addSeparator();
         QAction* item = m_windowMenu->addAction(tr(entry.text));
         const WindowAction action = entry.action;
         connect(item, &QAction::triggered, this, [this, action] { doWindowAction(action); });
@@ -127,6 +136,8 @@ void Form1::buildWindowMenu()
         item->setShortcut(keyOf(action));
         item->setShortcutContext(Qt::WidgetShortcut);
         item->setShortcutVisibleInContextMenu(true);
+        if (action == WindowAction::SwitchSound)
+            m_soundEntry = item;
     }
 }
 

@@ -62,6 +62,8 @@ changelog_rel=share/doc/korvelix/changelog.gz
 guide_rel=share/korvelix/teachers-guide.html
 worksheet_rel=share/korvelix/worksheet.html
 guide_link_rel=share/doc/korvelix/teachers-guide.html
+# The counter's clicks: the plugin the program loads at the first Ctrl+M.
+plugin_rel=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build_dir/CMakeCache.txt")/korvelix/korvelix_sound.so
 # Every language the window speaks (a .ts file in translations/); the
 # worksheet is in each of them, beside the English one.
 languages=$(cd "$(dirname "$0")/../translations" && ls korvelix_*.ts | sed 's/^korvelix_//; s/\.ts$//')
@@ -238,7 +240,7 @@ guide_files=$(for page in "$guide_rel" $worksheet_rels; do
     page_references "$prefix/$page" | sed "s|^|$(dirname "$page")/|"
 done)
 expected=$(printf '%s
-' "$bin_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$manual_rel" \
+' "$bin_rel" "$plugin_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$manual_rel" \
     "$copyright_rel" "$changelog_rel" "$guide_rel" $worksheet_rels "$guide_link_rel" \
     $guide_files | sort -u)
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)

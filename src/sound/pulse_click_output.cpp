@@ -107,8 +107,8 @@ void streamChanged(pa_stream* stream, void* userdata)
 
 void openStream(ClickOutput& output)
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, ClickTiming::SampleRate, 1};
-    output.stream = pa_stream_new(output.context, "Counter clicks", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, ClickTiming::SampleRate, 1};
+    output.stream = pa_stream_new(output.context, "Counter clicks", &format, nullptr);
     if (output.stream == nullptr) {
         fail(output, ClickOutputFailure::ServerGone);
         return;
@@ -119,7 +119,7 @@ void openStream(ClickOutput& output)
     // 150 ms of its tick, the stream is fed a tick at a time, and a busy
     // machine has time to come back to it before it runs dry.
     const auto bytesOf = [&](pa_usec_t usec) {
-        return static_cast<std::uint32_t>(pa_usec_to_bytes(usec, &spec));
+        return static_cast<std::uint32_t>(pa_usec_to_bytes(usec, &format));
     };
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(-1);

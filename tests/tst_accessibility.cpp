@@ -213,7 +213,7 @@ void tst_Accessibility::graphIsPutIntoWords()
     const ClosedIntervals closed{{}, counts, midTimes, rates};
     const std::optional<FitResult> fit = result.isEmpty()
         ? std::nullopt
-        : std::optional<FitResult>(FitResult{154.9f, 5.7, 45.27f, -0.00452f});
+        : std::optional<FitResult>(FitResult{154.9f, 5.7, 45.27f, -0.00452f, 23});
     QCOMPARE(QString::fromStdString(graphDescription(closed, fit, result.toStdString())), words);
 }
 

@@ -63,7 +63,7 @@ void tst_MeasurementTable::intervalsAndFitInTheirColumns()
     state.Counts[0] = 37;
     state.Counts[1] = 60;
     state.Counts[2] = 4; // the open interval
-    const FitResult fit{149.54f, 3.96, 45.2681f, -0.0045213f};
+    const FitResult fit{149.54f, 3.96, 45.2681f, -0.0045213f, 2};
     QCOMPARE(measurementTable(closedIntervals(state, 2), "Ba137", fit, Words, withComma),
         (Rows{{"t", "n", "len", "mid", "r", "dr"}, {"5", "37", "5,0", "2,5", "7,400", "1,233"},
             {"25", "60", "20,0", "15,0", "3,000", "0,391"}, {}, {"iso", "T", "dT", "A", "B"},

@@ -55,7 +55,7 @@ void Form1::FitDecay(std::int16_t p)
         Picture1->setDrawStyle(LineStyle::Solid);
 
         const double sigmaT = halfLifeUncertainty(closed, a, State.FitB, d);
-        showFit(FitResult{State.FitHalfLife, sigmaT, State.FitA, State.FitB});
+        showFit(FitResult{State.FitHalfLife, sigmaT, State.FitA, State.FitB, toInteger16(p + 1)});
         describeGraph(*this);
         say(SpokenTexts::result(Label5->text()));
     } catch (const RuntimeFailure&) {

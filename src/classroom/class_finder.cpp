@@ -30,6 +30,22 @@ ClassFinder::ClassFinder(QObject* parent) : QObject(parent)
 void ClassFinder::find(std::optional<ClassCode> code, int milliseconds, Done done)
 {
     m_code = code;
+    m_host.reset();
+    m_hostPort.reset();
+    start(milliseconds, std::move(done));
+}
+
+void ClassFinder::findAt(
+    const QHostAddress& host, std::optional<quint16> port, int milliseconds, Done done)
+{
+    m_code.reset();
+    m_host = host;
+    m_hostPort = port;
+    start(milliseconds, std::move(done));
+}
+
+void ClassFinder::start(int milliseconds, Done done)
+{
     m_found.clear();
     delete m_socket;
     m_socket = new QUdpSocket(this);
@@ -50,6 +66,18 @@ void ClassFinder::find(std::optional<ClassCode> code, int milliseconds, Done don
 void ClassFinder::ask()
 {
     const QByteArray query = messageBytes(ClassQuery{m_code});
+    const auto askEachPort = [this, &query](const QHostAddress& host) {
+        for (quint16 port = ClassResultsFirstPort;
+             port < ClassResultsFirstPort + ClassResultsPortCount; ++port)
+            m_socket->writeDatagram(query, host, port);
+    };
+    if (m_host) {
+        if (m_hostPort)
+            m_socket->writeDatagram(query, *m_host, *m_hostPort);
+        else
+            askEachPort(*m_host);
+        return;
+    }
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();
         if (!flags.testFlag(QNetworkInterface::CanMulticast)
@@ -62,9 +90,7 @@ void ClassFinder::ask()
     }
     // Loopback multicasts nothing: the views of this machine are asked on
     // each of their ports.
-    for (quint16 port = ClassResultsFirstPort; port < ClassResultsFirstPort + ClassResultsPortCount;
-         ++port)
-        m_socket->writeDatagram(query, QHostAddress(QHostAddress::LocalHost), port);
+    askEachPort(QHostAddress(QHostAddress::LocalHost));
 }
 
 void ClassFinder::readAnswers()

@@ -37,14 +37,22 @@ public:
     // case a query is lost, and after `milliseconds` hands over every view
     // that answered, each once.
     void find(std::optional<ClassCode> code, int milliseconds, Done done);
+    // Asks the views at one address alone, on the port given or on each of
+    // the views' ports: the address a pupil typed, where the network hides
+    // the view from the query to the room.
+    void findAt(const QHostAddress& host, std::optional<quint16> port, int milliseconds, Done done);
 
 private:
+    void start(int milliseconds, Done done);
     void ask();
     void readAnswers();
 
     QUdpSocket* m_socket = nullptr;
     QTimer m_again;
     std::optional<ClassCode> m_code;
+    // Set while only the views at one address are asked.
+    std::optional<QHostAddress> m_host;
+    std::optional<quint16> m_hostPort;
     QList<FoundView> m_found;
     MessageDrops m_drops;
 };

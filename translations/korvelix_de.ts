@@ -366,6 +366,74 @@
         <source>Sound (sound server gone)</source>
         <translation>Ton (Soundserver beendet)</translation>
     </message>
+    <message>
+        <source>Send to class</source>
+        <translation>An die Klasse senden</translation>
+    </message>
+    <message>
+        <source>Type the address the class view shows under its code, for example 192.168.1.20 port 38641:</source>
+        <translation>Bitte die Adresse eingeben, die die Klassenansicht unter ihrem Code zeigt, zum Beispiel 192.168.1.20 Port 38641:</translation>
+    </message>
+    <message>
+        <source>No class view answered: the network may hide it.</source>
+        <translation>Keine Klassenansicht hat geantwortet: Das Netzwerk verbirgt sie vielleicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address.</source>
+        <translation>„%1“ ist keine Adresse.</translation>
+    </message>
+    <message>
+        <source>No computer called %1 was found.</source>
+        <translation>Kein Computer namens %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>No class view answered at %1.</source>
+        <translation>Unter %1 hat keine Klassenansicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Sent to class %1 as result %2</source>
+        <translation>An Klasse %1 gesendet als Ergebnis %2</translation>
+    </message>
+    <message>
+        <source>Class %1 is full: the teacher can start a new round</source>
+        <translation>Klasse %1 ist voll: Die Lehrkraft kann eine neue Runde beginnen</translation>
+    </message>
+    <message>
+        <source>Class %1 takes no more results from this network this minute: try again in a minute</source>
+        <translation>Klasse %1 nimmt in dieser Minute keine Ergebnisse mehr aus diesem Netzwerk an: in einer Minute erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Already sent to class %1 as result %2</source>
+        <translation>Schon an Klasse %1 gesendet als Ergebnis %2</translation>
+    </message>
+    <message>
+        <source>Class %1 has closed: its view takes no more results</source>
+        <translation>Klasse %1 ist geschlossen: Ihre Ansicht nimmt keine Ergebnisse mehr an</translation>
+    </message>
+    <message>
+        <source>Class %1 cannot be reached: the network does not let the result through</source>
+        <translation>Klasse %1 ist nicht erreichbar: Das Netzwerk lässt das Ergebnis nicht durch</translation>
+    </message>
+    <message>
+        <source>Press FIT first: the half-life it shows is what goes to the class.</source>
+        <translation>Bitte zuerst FIT drücken: Die Halbwertszeit, die es zeigt, geht an die Klasse.</translation>
+    </message>
+    <message>
+        <source>Still sending to the class</source>
+        <translation>Wird noch an die Klasse gesendet</translation>
+    </message>
+    <message>
+        <source>This half-life is outside what a run of %1 can give: the class view would not take it.</source>
+        <translation>Diese Halbwertszeit liegt außerhalb dessen, was ein Lauf von %1 ergeben kann: Die Klassenansicht würde sie nicht annehmen.</translation>
+    </message>
+    <message>
+        <source>Looking for the class view</source>
+        <translation>Klassenansicht wird gesucht</translation>
+    </message>
+    <message>
+        <source>Several class views answered. Choose the code shown on the projector:</source>
+        <translation>Mehrere Klassenansichten haben geantwortet. Bitte den Code wählen, den der Projektor zeigt:</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

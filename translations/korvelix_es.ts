@@ -366,6 +366,74 @@
         <source>Sound (sound server gone)</source>
         <translation>Sonido (servidor de sonido perdido)</translation>
     </message>
+    <message>
+        <source>Send to class</source>
+        <translation>Enviar a la clase</translation>
+    </message>
+    <message>
+        <source>Type the address the class view shows under its code, for example 192.168.1.20 port 38641:</source>
+        <translation>Escriba la dirección que la vista de clase muestra bajo su código, por ejemplo 192.168.1.20 puerto 38641:</translation>
+    </message>
+    <message>
+        <source>No class view answered: the network may hide it.</source>
+        <translation>No ha respondido ninguna vista de clase: puede que la red la oculte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address.</source>
+        <translation>«%1» no es una dirección.</translation>
+    </message>
+    <message>
+        <source>No computer called %1 was found.</source>
+        <translation>No se ha encontrado ningún ordenador llamado %1.</translation>
+    </message>
+    <message>
+        <source>No class view answered at %1.</source>
+        <translation>No ha respondido ninguna vista de clase en %1.</translation>
+    </message>
+    <message>
+        <source>Sent to class %1 as result %2</source>
+        <translation>Enviado a la clase %1 como resultado %2</translation>
+    </message>
+    <message>
+        <source>Class %1 is full: the teacher can start a new round</source>
+        <translation>La clase %1 está llena: el profesor puede empezar una ronda nueva</translation>
+    </message>
+    <message>
+        <source>Class %1 takes no more results from this network this minute: try again in a minute</source>
+        <translation>La clase %1 no acepta más resultados de esta red en este minuto: inténtelo de nuevo dentro de un minuto</translation>
+    </message>
+    <message>
+        <source>Already sent to class %1 as result %2</source>
+        <translation>Ya enviado a la clase %1 como resultado %2</translation>
+    </message>
+    <message>
+        <source>Class %1 has closed: its view takes no more results</source>
+        <translation>La clase %1 se ha cerrado: su vista ya no acepta resultados</translation>
+    </message>
+    <message>
+        <source>Class %1 cannot be reached: the network does not let the result through</source>
+        <translation>No se puede llegar a la clase %1: la red no deja pasar el resultado</translation>
+    </message>
+    <message>
+        <source>Press FIT first: the half-life it shows is what goes to the class.</source>
+        <translation>Pulse primero FIT: el periodo de semidesintegración que muestra es lo que se envía a la clase.</translation>
+    </message>
+    <message>
+        <source>Still sending to the class</source>
+        <translation>Todavía enviando a la clase</translation>
+    </message>
+    <message>
+        <source>This half-life is outside what a run of %1 can give: the class view would not take it.</source>
+        <translation>Este periodo de semidesintegración está fuera de lo que puede dar una medición de %1: la vista de clase no lo aceptaría.</translation>
+    </message>
+    <message>
+        <source>Looking for the class view</source>
+        <translation>Buscando la vista de clase</translation>
+    </message>
+    <message>
+        <source>Several class views answered. Choose the code shown on the projector:</source>
+        <translation>Han respondido varias vistas de clase. Elija el código que muestra el proyector:</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -366,6 +366,74 @@
         <source>Sound (sound server gone)</source>
         <translation>Son (serveur de son disparu)</translation>
     </message>
+    <message>
+        <source>Send to class</source>
+        <translation>Envoyer à la classe</translation>
+    </message>
+    <message>
+        <source>Type the address the class view shows under its code, for example 192.168.1.20 port 38641:</source>
+        <translation>Saisissez l’adresse que la vue de classe affiche sous son code, par exemple 192.168.1.20 port 38641 :</translation>
+    </message>
+    <message>
+        <source>No class view answered: the network may hide it.</source>
+        <translation>Aucune vue de classe n’a répondu : le réseau la cache peut-être.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address.</source>
+        <translation>« %1 » n’est pas une adresse.</translation>
+    </message>
+    <message>
+        <source>No computer called %1 was found.</source>
+        <translation>Aucun ordinateur nommé %1 n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>No class view answered at %1.</source>
+        <translation>Aucune vue de classe n’a répondu à l’adresse %1.</translation>
+    </message>
+    <message>
+        <source>Sent to class %1 as result %2</source>
+        <translation>Envoyé à la classe %1 comme résultat %2</translation>
+    </message>
+    <message>
+        <source>Class %1 is full: the teacher can start a new round</source>
+        <translation>La classe %1 est pleine : l’enseignant peut commencer une nouvelle série</translation>
+    </message>
+    <message>
+        <source>Class %1 takes no more results from this network this minute: try again in a minute</source>
+        <translation>La classe %1 n’accepte plus de résultats de ce réseau pour cette minute : réessayez dans une minute</translation>
+    </message>
+    <message>
+        <source>Already sent to class %1 as result %2</source>
+        <translation>Déjà envoyé à la classe %1 comme résultat %2</translation>
+    </message>
+    <message>
+        <source>Class %1 has closed: its view takes no more results</source>
+        <translation>La classe %1 est fermée : sa vue n’accepte plus de résultats</translation>
+    </message>
+    <message>
+        <source>Class %1 cannot be reached: the network does not let the result through</source>
+        <translation>La classe %1 est injoignable : le réseau ne laisse pas passer le résultat</translation>
+    </message>
+    <message>
+        <source>Press FIT first: the half-life it shows is what goes to the class.</source>
+        <translation>Appuyez d’abord sur FIT : c’est la demi-vie qu’il affiche qui est envoyée à la classe.</translation>
+    </message>
+    <message>
+        <source>Still sending to the class</source>
+        <translation>Envoi à la classe en cours</translation>
+    </message>
+    <message>
+        <source>This half-life is outside what a run of %1 can give: the class view would not take it.</source>
+        <translation>Cette demi-vie sort de ce qu’une mesure de %1 peut donner : la vue de classe ne l’accepterait pas.</translation>
+    </message>
+    <message>
+        <source>Looking for the class view</source>
+        <translation>Recherche de la vue de classe</translation>
+    </message>
+    <message>
+        <source>Several class views answered. Choose the code shown on the projector:</source>
+        <translation>Plusieurs vues de classe ont répondu. Choisissez le code affiché par le projecteur :</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -366,6 +366,74 @@
         <source>Sound (sound server gone)</source>
         <translation>Suono (server audio scomparso)</translation>
     </message>
+    <message>
+        <source>Send to class</source>
+        <translation>Invia alla classe</translation>
+    </message>
+    <message>
+        <source>Type the address the class view shows under its code, for example 192.168.1.20 port 38641:</source>
+        <translation>Scrivi l&apos;indirizzo che la vista della classe mostra sotto il suo codice, per esempio 192.168.1.20 porta 38641:</translation>
+    </message>
+    <message>
+        <source>No class view answered: the network may hide it.</source>
+        <translation>Nessuna vista della classe ha risposto: forse la rete la nasconde.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address.</source>
+        <translation>«%1» non è un indirizzo.</translation>
+    </message>
+    <message>
+        <source>No computer called %1 was found.</source>
+        <translation>Nessun computer di nome %1 trovato.</translation>
+    </message>
+    <message>
+        <source>No class view answered at %1.</source>
+        <translation>Nessuna vista della classe ha risposto a %1.</translation>
+    </message>
+    <message>
+        <source>Sent to class %1 as result %2</source>
+        <translation>Inviato alla classe %1 come risultato %2</translation>
+    </message>
+    <message>
+        <source>Class %1 is full: the teacher can start a new round</source>
+        <translation>La classe %1 è piena: l&apos;insegnante può iniziare un nuovo giro</translation>
+    </message>
+    <message>
+        <source>Class %1 takes no more results from this network this minute: try again in a minute</source>
+        <translation>La classe %1 non accetta altri risultati da questa rete in questo minuto: riprova fra un minuto</translation>
+    </message>
+    <message>
+        <source>Already sent to class %1 as result %2</source>
+        <translation>Già inviato alla classe %1 come risultato %2</translation>
+    </message>
+    <message>
+        <source>Class %1 has closed: its view takes no more results</source>
+        <translation>La classe %1 è chiusa: la sua vista non accetta più risultati</translation>
+    </message>
+    <message>
+        <source>Class %1 cannot be reached: the network does not let the result through</source>
+        <translation>La classe %1 non è raggiungibile: la rete non lascia passare il risultato</translation>
+    </message>
+    <message>
+        <source>Press FIT first: the half-life it shows is what goes to the class.</source>
+        <translation>Premi prima FIT: il tempo di dimezzamento che mostra è ciò che va alla classe.</translation>
+    </message>
+    <message>
+        <source>Still sending to the class</source>
+        <translation>Invio alla classe in corso</translation>
+    </message>
+    <message>
+        <source>This half-life is outside what a run of %1 can give: the class view would not take it.</source>
+        <translation>Questo tempo di dimezzamento è fuori da ciò che una misura di %1 può dare: la vista della classe non lo accetterebbe.</translation>
+    </message>
+    <message>
+        <source>Looking for the class view</source>
+        <translation>Ricerca della vista della classe</translation>
+    </message>
+    <message>
+        <source>Several class views answered. Choose the code shown on the projector:</source>
+        <translation>Hanno risposto più viste della classe. Scegli il codice mostrato dal proiettore:</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -366,6 +366,74 @@
         <source>Sound (sound server gone)</source>
         <translation>Lyd (lydtjeneren er borte)</translation>
     </message>
+    <message>
+        <source>Send to class</source>
+        <translation>Send til klassen</translation>
+    </message>
+    <message>
+        <source>Type the address the class view shows under its code, for example 192.168.1.20 port 38641:</source>
+        <translation>Skriv adressen som klassevisningen viser under koden sin, for eksempel 192.168.1.20 port 38641:</translation>
+    </message>
+    <message>
+        <source>No class view answered: the network may hide it.</source>
+        <translation>Ingen klassevisning svarte: nettverket skjuler den kanskje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address.</source>
+        <translation>«%1» er ingen adresse.</translation>
+    </message>
+    <message>
+        <source>No computer called %1 was found.</source>
+        <translation>Fant ingen datamaskin som heter %1.</translation>
+    </message>
+    <message>
+        <source>No class view answered at %1.</source>
+        <translation>Ingen klassevisning svarte på %1.</translation>
+    </message>
+    <message>
+        <source>Sent to class %1 as result %2</source>
+        <translation>Sendt til klasse %1 som resultat %2</translation>
+    </message>
+    <message>
+        <source>Class %1 is full: the teacher can start a new round</source>
+        <translation>Klasse %1 er full: læreren kan begynne en ny runde</translation>
+    </message>
+    <message>
+        <source>Class %1 takes no more results from this network this minute: try again in a minute</source>
+        <translation>Klasse %1 tar ikke imot flere resultater fra dette nettverket dette minuttet: prøv igjen om et minutt</translation>
+    </message>
+    <message>
+        <source>Already sent to class %1 as result %2</source>
+        <translation>Allerede sendt til klasse %1 som resultat %2</translation>
+    </message>
+    <message>
+        <source>Class %1 has closed: its view takes no more results</source>
+        <translation>Klasse %1 er lukket: visningen tar ikke imot flere resultater</translation>
+    </message>
+    <message>
+        <source>Class %1 cannot be reached: the network does not let the result through</source>
+        <translation>Klasse %1 kan ikke nås: nettverket slipper ikke resultatet gjennom</translation>
+    </message>
+    <message>
+        <source>Press FIT first: the half-life it shows is what goes to the class.</source>
+        <translation>Trykk FIT først: halveringstiden den viser, er det som sendes til klassen.</translation>
+    </message>
+    <message>
+        <source>Still sending to the class</source>
+        <translation>Sender fortsatt til klassen</translation>
+    </message>
+    <message>
+        <source>This half-life is outside what a run of %1 can give: the class view would not take it.</source>
+        <translation>Denne halveringstiden ligger utenfor det en måling av %1 kan gi: klassevisningen ville ikke ta imot den.</translation>
+    </message>
+    <message>
+        <source>Looking for the class view</source>
+        <translation>Leter etter klassevisningen</translation>
+    </message>
+    <message>
+        <source>Several class views answered. Choose the code shown on the projector:</source>
+        <translation>Flere klassevisninger svarte. Velg koden som projektoren viser:</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

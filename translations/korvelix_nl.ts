@@ -366,6 +366,74 @@
         <source>Sound (sound server gone)</source>
         <translation>Geluid (geluidsserver verdwenen)</translation>
     </message>
+    <message>
+        <source>Send to class</source>
+        <translation>Naar de klas sturen</translation>
+    </message>
+    <message>
+        <source>Type the address the class view shows under its code, for example 192.168.1.20 port 38641:</source>
+        <translation>Typ het adres dat het klasoverzicht onder zijn code toont, bijvoorbeeld 192.168.1.20 poort 38641:</translation>
+    </message>
+    <message>
+        <source>No class view answered: the network may hide it.</source>
+        <translation>Geen klasoverzicht heeft geantwoord: misschien verbergt het netwerk het.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address.</source>
+        <translation>‘%1’ is geen adres.</translation>
+    </message>
+    <message>
+        <source>No computer called %1 was found.</source>
+        <translation>Geen computer met de naam %1 gevonden.</translation>
+    </message>
+    <message>
+        <source>No class view answered at %1.</source>
+        <translation>Op %1 heeft geen klasoverzicht geantwoord.</translation>
+    </message>
+    <message>
+        <source>Sent to class %1 as result %2</source>
+        <translation>Naar klas %1 gestuurd als resultaat %2</translation>
+    </message>
+    <message>
+        <source>Class %1 is full: the teacher can start a new round</source>
+        <translation>Klas %1 is vol: de docent kan een nieuwe ronde beginnen</translation>
+    </message>
+    <message>
+        <source>Class %1 takes no more results from this network this minute: try again in a minute</source>
+        <translation>Klas %1 neemt deze minuut geen resultaten meer aan van dit netwerk: probeer het over een minuut opnieuw</translation>
+    </message>
+    <message>
+        <source>Already sent to class %1 as result %2</source>
+        <translation>Al naar klas %1 gestuurd als resultaat %2</translation>
+    </message>
+    <message>
+        <source>Class %1 has closed: its view takes no more results</source>
+        <translation>Klas %1 is gesloten: het overzicht neemt geen resultaten meer aan</translation>
+    </message>
+    <message>
+        <source>Class %1 cannot be reached: the network does not let the result through</source>
+        <translation>Klas %1 is niet bereikbaar: het netwerk laat het resultaat niet door</translation>
+    </message>
+    <message>
+        <source>Press FIT first: the half-life it shows is what goes to the class.</source>
+        <translation>Druk eerst op FIT: de halveringstijd die het toont, gaat naar de klas.</translation>
+    </message>
+    <message>
+        <source>Still sending to the class</source>
+        <translation>Nog bezig met sturen naar de klas</translation>
+    </message>
+    <message>
+        <source>This half-life is outside what a run of %1 can give: the class view would not take it.</source>
+        <translation>Deze halveringstijd ligt buiten wat een meting van %1 kan geven: het klasoverzicht zou hem niet aannemen.</translation>
+    </message>
+    <message>
+        <source>Looking for the class view</source>
+        <translation>Klasoverzicht zoeken</translation>
+    </message>
+    <message>
+        <source>Several class views answered. Choose the code shown on the projector:</source>
+        <translation>Meer klasoverzichten hebben geantwoord. Kies de code die de projector toont:</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

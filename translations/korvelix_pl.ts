@@ -369,6 +369,74 @@
         <source>Sound (sound server gone)</source>
         <translation>Dźwięk (serwer dźwięku zniknął)</translation>
     </message>
+    <message>
+        <source>Send to class</source>
+        <translation>Wyślij do klasy</translation>
+    </message>
+    <message>
+        <source>Type the address the class view shows under its code, for example 192.168.1.20 port 38641:</source>
+        <translation>Wpisz adres, który widok klasy pokazuje pod swoim kodem, na przykład 192.168.1.20 port 38641:</translation>
+    </message>
+    <message>
+        <source>No class view answered: the network may hide it.</source>
+        <translation>Żaden widok klasy nie odpowiedział: być może sieć go ukrywa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address.</source>
+        <translation>„%1” nie jest adresem.</translation>
+    </message>
+    <message>
+        <source>No computer called %1 was found.</source>
+        <translation>Nie znaleziono komputera o nazwie %1.</translation>
+    </message>
+    <message>
+        <source>No class view answered at %1.</source>
+        <translation>Pod adresem %1 żaden widok klasy nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>Sent to class %1 as result %2</source>
+        <translation>Wysłano do klasy %1 jako wynik %2</translation>
+    </message>
+    <message>
+        <source>Class %1 is full: the teacher can start a new round</source>
+        <translation>Klasa %1 jest pełna: nauczyciel może zacząć nową rundę</translation>
+    </message>
+    <message>
+        <source>Class %1 takes no more results from this network this minute: try again in a minute</source>
+        <translation>Klasa %1 nie przyjmuje w tej minucie więcej wyników z tej sieci: spróbuj ponownie za minutę</translation>
+    </message>
+    <message>
+        <source>Already sent to class %1 as result %2</source>
+        <translation>Już wysłano do klasy %1 jako wynik %2</translation>
+    </message>
+    <message>
+        <source>Class %1 has closed: its view takes no more results</source>
+        <translation>Klasa %1 została zamknięta: jej widok nie przyjmuje już wyników</translation>
+    </message>
+    <message>
+        <source>Class %1 cannot be reached: the network does not let the result through</source>
+        <translation>Nie można połączyć się z klasą %1: sieć nie przepuszcza wyniku</translation>
+    </message>
+    <message>
+        <source>Press FIT first: the half-life it shows is what goes to the class.</source>
+        <translation>Najpierw naciśnij FIT: do klasy trafia czas połowicznego rozpadu, który pokazuje.</translation>
+    </message>
+    <message>
+        <source>Still sending to the class</source>
+        <translation>Trwa wysyłanie do klasy</translation>
+    </message>
+    <message>
+        <source>This half-life is outside what a run of %1 can give: the class view would not take it.</source>
+        <translation>Ten czas połowicznego rozpadu wykracza poza to, co może dać pomiar %1: widok klasy by go nie przyjął.</translation>
+    </message>
+    <message>
+        <source>Looking for the class view</source>
+        <translation>Szukanie widoku klasy</translation>
+    </message>
+    <message>
+        <source>Several class views answered. Choose the code shown on the projector:</source>
+        <translation>Odpowiedziało kilka widoków klasy. Wybierz kod pokazany przez projektor:</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -366,6 +366,74 @@
         <source>Sound (sound server gone)</source>
         <translation>Som (servidor de som perdido)</translation>
     </message>
+    <message>
+        <source>Send to class</source>
+        <translation>Enviar para a turma</translation>
+    </message>
+    <message>
+        <source>Type the address the class view shows under its code, for example 192.168.1.20 port 38641:</source>
+        <translation>Digite o endereço que a visão de turma mostra abaixo do código, por exemplo 192.168.1.20 porta 38641:</translation>
+    </message>
+    <message>
+        <source>No class view answered: the network may hide it.</source>
+        <translation>Nenhuma visão de turma respondeu: talvez a rede a esconda.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address.</source>
+        <translation>“%1” não é um endereço.</translation>
+    </message>
+    <message>
+        <source>No computer called %1 was found.</source>
+        <translation>Nenhum computador chamado %1 foi encontrado.</translation>
+    </message>
+    <message>
+        <source>No class view answered at %1.</source>
+        <translation>Nenhuma visão de turma respondeu em %1.</translation>
+    </message>
+    <message>
+        <source>Sent to class %1 as result %2</source>
+        <translation>Enviado para a turma %1 como resultado %2</translation>
+    </message>
+    <message>
+        <source>Class %1 is full: the teacher can start a new round</source>
+        <translation>A turma %1 está cheia: o professor pode começar uma nova rodada</translation>
+    </message>
+    <message>
+        <source>Class %1 takes no more results from this network this minute: try again in a minute</source>
+        <translation>A turma %1 não aceita mais resultados desta rede neste minuto: tente de novo daqui a um minuto</translation>
+    </message>
+    <message>
+        <source>Already sent to class %1 as result %2</source>
+        <translation>Já enviado para a turma %1 como resultado %2</translation>
+    </message>
+    <message>
+        <source>Class %1 has closed: its view takes no more results</source>
+        <translation>A turma %1 foi fechada: a visão dela não aceita mais resultados</translation>
+    </message>
+    <message>
+        <source>Class %1 cannot be reached: the network does not let the result through</source>
+        <translation>Não é possível alcançar a turma %1: a rede não deixa o resultado passar</translation>
+    </message>
+    <message>
+        <source>Press FIT first: the half-life it shows is what goes to the class.</source>
+        <translation>Pressione FIT primeiro: a meia-vida que ele mostra é o que vai para a turma.</translation>
+    </message>
+    <message>
+        <source>Still sending to the class</source>
+        <translation>Ainda enviando para a turma</translation>
+    </message>
+    <message>
+        <source>This half-life is outside what a run of %1 can give: the class view would not take it.</source>
+        <translation>Esta meia-vida está fora do que uma medição de %1 pode dar: a visão de turma não a aceitaria.</translation>
+    </message>
+    <message>
+        <source>Looking for the class view</source>
+        <translation>Procurando a visão de turma</translation>
+    </message>
+    <message>
+        <source>Several class views answered. Choose the code shown on the projector:</source>
+        <translation>Várias visões de turma responderam. Escolha o código mostrado no projetor:</translation>
+    </message>
 </context>
 <context>
     <name>SpokenTexts</name>

@@ -78,6 +78,7 @@ void Form1::Command1_Click()
     DecayRunLocals run = startDecayRun(State.HalfLife);
     State.IntervalCount = 0;
     m_runIsotope = m_chosenIsotope;
+    m_resultId.reset();
     describeGraph(*this);
     m_services.SeedRandom();
     Command2->setFocus();

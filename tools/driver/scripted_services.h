@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -89,6 +90,20 @@ public:
         return classViewStarts;
     }
 
+    // The pupil's answers to Send to class's questions, recorded with them:
+    // nothing scripted is a cancel.
+    std::optional<std::size_t> ChooseClassView(
+        const std::string& question, const std::vector<std::string>& codes) override
+    {
+        viewQuestions.push_back(question);
+        offeredCodes.push_back(codes);
+        return chooseView ? chooseView(codes) : std::nullopt;
+    }
+    std::optional<std::string> AskClassAddress(const std::string& question) override
+    {
+        addressQuestions.push_back(question);
+        return typeAddress ? typeAddress(question) : std::nullopt;
+    }
     ScreenSize screenPixels() override { return screen; }
 
     // Sound comes on at once, or, with `soundTroubleAtStart` set, is found
@@ -129,6 +144,8 @@ public:
     std::function<void(long pump)> onPump;
     std::function<float()> nextRandom;
     std::function<void(const std::string&)> onMessage;
+    std::function<std::optional<std::size_t>(const std::vector<std::string>& codes)> chooseView;
+    std::function<std::optional<std::string>(const std::string& question)> typeAddress;
     double clockStep = 0.004; // seconds the clock moves at each reading
     double clock = 36000.0; // ten in the morning; read as a 32-bit float
     ScreenSize screen{1024, 768};
@@ -146,6 +163,9 @@ public:
     bool ended = false;
     std::vector<RecordedMessage> messages;
     int classViewsStarted = 0;
+    std::vector<std::string> viewQuestions; // Send to class's questions, in order
+    std::vector<std::vector<std::string>> offeredCodes;
+    std::vector<std::string> addressQuestions;
     // What the handlers said to a screen reader, in order.
     std::vector<std::string> announcements;
     SoundStatus sound;

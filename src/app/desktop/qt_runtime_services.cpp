@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -80,6 +82,33 @@ bool QtRuntimeServices::StartClassView()
     // the other.
     return QProcess::startDetached(
         QCoreApplication::applicationFilePath(), {QStringLiteral("--class")});
+}
+
+std::optional<std::size_t> QtRuntimeServices::ChooseClassView(
+    const std::string& question, const std::vector<std::string>& codes)
+{
+    showPendingRepaints();
+    QStringList items;
+    for (const std::string& code : codes)
+        items.append(QString::fromStdString(code));
+    bool chosen = false;
+    const QString code = QInputDialog::getItem(QApplication::activeWindow(),
+        QStringLiteral("KORVELIX"), QString::fromStdString(question), items, 0, false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return static_cast<std::size_t>(items.indexOf(code));
+}
+
+std::optional<std::string> QtRuntimeServices::AskClassAddress(const std::string& question)
+{
+    showPendingRepaints();
+    bool typed = false;
+    const QString address = QInputDialog::getText(QApplication::activeWindow(),
+        QStringLiteral("KORVELIX"), QString::fromStdString(question), QLineEdit::Normal, QString(),
+        &typed);
+    if (!typed)
+        return std::nullopt;
+    return address.toStdString();
 }
 
 void QtRuntimeServices::EndProgram()

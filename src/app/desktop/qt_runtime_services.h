@@ -21,6 +21,9 @@ public:
     void Announce(const std::string& message) override;
     [[noreturn]] void EndProgram() override;
     bool StartClassView() override;
+    std::optional<std::size_t> ChooseClassView(
+        const std::string& question, const std::vector<std::string>& codes) override;
+    std::optional<std::string> AskClassAddress(const std::string& question) override;
     ScreenSize screenPixels() override;
     void showPendingRepaints() override;
     void switchSound(bool on) override { m_sound.switchTo(on); }

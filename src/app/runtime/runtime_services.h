@@ -3,8 +3,11 @@
 // message boxes and what is said to a screen reader.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 enum class MessageStyle {
     OkOnly, // an OK button, no icon
@@ -67,6 +70,23 @@ public:
     // Opens the teacher's class view as a program of its own, which goes on
     // when this one ends; false if it could not be started.
     virtual bool StartClassView() = 0;
+    // Sending a result to the class: the pupil picks one of the class views
+    // that answered, by the code each shows; nothing if the pupil cancels.
+    // Without a desktop to ask, nothing is picked.
+    virtual std::optional<std::size_t> ChooseClassView(
+        const std::string& question, const std::vector<std::string>& codes)
+    {
+        (void)question;
+        (void)codes;
+        return std::nullopt;
+    }
+    // Asks the pupil for the address a class view shows, saying why it is
+    // asked; the text as typed, nothing if the pupil cancels.
+    virtual std::optional<std::string> AskClassAddress(const std::string& question)
+    {
+        (void)question;
+        return std::nullopt;
+    }
     // The whole of the screen the window opens on, in pixels.
     virtual ScreenSize screenPixels() = 0;
     // Puts on the screen at once whatever the windows have still to paint;

@@ -15,6 +15,7 @@
 
 class CaptionButton;
 class ChoiceComboBox;
+class ClassDelivery;
 class GraphLabel;
 class Panel;
 class PlotSurface;
@@ -25,7 +26,15 @@ class QMenu;
 class RuntimeServices;
 
 // What a key of the window, or an entry of its menu, does.
-enum class WindowAction { CopyData, CopyGraph, SwitchSound, OpenClassResults, OpenMenu, SayCounter };
+enum class WindowAction {
+    CopyData,
+    CopyGraph,
+    SwitchSound,
+    SendToClass,
+    OpenClassResults,
+    OpenMenu,
+    SayCounter,
+};
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -86,10 +95,13 @@ public:
     // Ctrl+Shift+C: the graph as it is drawn now, at the screen's device
     // pixels, onto the clipboard as a picture.
     void copyGraph();
+    // Ctrl+Return: the result FIT shows, sent to the class view on the
+    // projector; the window says the number the view gave it.
+    void sendToClass();
     // The teacher's class view, opened as a program of its own.
     void openClassResults();
     // The menu that the Menu key and Shift+F10 open: the copies, Sound, and
-    // the class results.
+    // the class's entries.
     QMenu* windowMenu() const { return m_windowMenu; }
     // Ctrl+M and the menu's Sound entry: the counter's clicks on or off.
     void switchSound();
@@ -157,4 +169,10 @@ private:
     // does not change.
     std::optional<std::size_t> m_chosenIsotope;
     std::optional<std::size_t> m_runIsotope;
+    // Made at the first Send to class: no socket before.
+    ClassDelivery* m_classDelivery = nullptr;
+    // The id the run's result goes to the class with, drawn at its first
+    // send and forgotten at START: FIT again on the same run gives the same
+    // result, which a view counts once.
+    std::optional<std::uint64_t> m_resultId;
 };

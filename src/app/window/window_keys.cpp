@@ -28,6 +28,9 @@ constexpr KeyBinding WindowKeys[] = {
     // Qt on Linux takes Shift+F10 for no context-menu key; it is one here.
     {Qt::SHIFT | Qt::Key_F10, WindowAction::OpenMenu},
     {Qt::CTRL | Qt::Key_M, WindowAction::SwitchSound},
+    {Qt::CTRL | Qt::Key_Return, WindowAction::SendToClass},
+    // The keypad's Enter, which Qt tells apart from Return.
+    {Qt::CTRL | Qt::Key_Enter, WindowAction::SendToClass},
     // A key that types nothing, since the lists' edit fields take typing, and
     // that the desktop's screen reader leaves to the program.
     {QKeyCombination(Qt::Key_F2), WindowAction::SayCounter},
@@ -45,7 +48,8 @@ constexpr MenuEntry MenuEntries[] = {
     {QT_TRANSLATE_NOOP("Form1", "Copy data"), WindowAction::CopyData},
     {QT_TRANSLATE_NOOP("Form1", "Copy graph as picture"), WindowAction::CopyGraph},
     {QT_TRANSLATE_NOOP("Form1", "Sound"), WindowAction::SwitchSound, true},
-    {QT_TRANSLATE_NOOP("Form1", "Open class results"), WindowAction::OpenClassResults, true},
+    {QT_TRANSLATE_NOOP("Form1", "Send to class"), WindowAction::SendToClass, true},
+    {QT_TRANSLATE_NOOP("Form1", "Open class results"), WindowAction::OpenClassResults},
 };
 
 std::optional<WindowAction> windowActionOf(const QKeyEvent& key)
@@ -104,6 +108,9 @@ void Form1::doWindowAction(WindowAction action)
         break;
     case WindowAction::CopyGraph:
         copyGraph();
+        break;
+    case WindowAction::SendToClass:
+        sendToClass();
         break;
     case WindowAction::OpenClassResults:
         openClassResults();

@@ -8,6 +8,7 @@
 #include "classroom/class_listener.h"
 #include "classroom/class_round.h"
 #include "classroom/message_bytes.h"
+#include "network/loopback_only.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -75,13 +76,7 @@ private slots:
 
 void tst_ClassNetwork::initTestCase()
 {
-    // The wrapper's namespace has loopback alone: nothing here can reach the
-    // machine's own network.
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces())
-        QVERIFY2(interface.flags().testFlag(QNetworkInterface::IsLoopBack)
-                || !interface.flags().testFlag(QNetworkInterface::IsUp),
-            qPrintable(
-                interface.name() + QStringLiteral(" is up: run this test in its namespace")));
+    verifyLoopbackOnly();
 }
 
 void tst_ClassNetwork::pupilsFindTheViewAndTheirResultsAreNumbered()

@@ -354,15 +354,18 @@ void tst_Clipboard::menuEntriesCopyAsTheKeysDo()
 {
     Form1& form = fittedExperiment();
     const QList<QAction*> entries = form.windowMenu()->actions();
-    // The copies, then Sound and the class results, each after a separator.
-    QCOMPARE(entries.size(), 6);
+    // The copies, then Sound, then the class's two entries, each group after
+    // a separator.
+    QCOMPARE(entries.size(), 7);
     QCOMPARE(entries[0]->text(), translated("Copy data"));
     QCOMPARE(entries[1]->text(), translated("Copy graph as picture"));
     QCOMPARE(entries[3]->text(), translated("Sound"));
-    QCOMPARE(entries[5]->text(), translated("Open class results"));
+    QCOMPARE(entries[5]->text(), translated("Send to class"));
+    QCOMPARE(entries[6]->text(), translated("Open class results"));
     // The keys are shown beside the entries.
     QCOMPARE(entries[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(entries[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(entries[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
     QVERIFY(entries[0]->isShortcutVisibleInContextMenu());
 
     form.Combo2->setFocus();
@@ -383,7 +386,7 @@ void tst_Clipboard::openClassResultsStartsTheViewOrSaysWhy()
 {
     fixture.open();
     Form1& form = *fixture.form;
-    QAction* open = form.windowMenu()->actions().value(5);
+    QAction* open = form.windowMenu()->actions().value(6);
     QVERIFY(open != nullptr);
     open->trigger();
     QCOMPARE(fixture.services.classViewsStarted, 1);

@@ -91,7 +91,7 @@ void tst_SoundSwitch::runTicks(int ticks, const std::function<void(long pump)>& 
 void tst_SoundSwitch::entryFollowsTheCopiesOffAndEnabled()
 {
     const QList<QAction*> entries = form().windowMenu()->actions();
-    QCOMPARE(entries.size(), 6); // the class results come after the Sound entry
+    QCOMPARE(entries.size(), 7); // the class's two entries come after the Sound entry
     QCOMPARE(entries[0]->text(), QStringLiteral("Copy data"));
     QVERIFY(entries[2]->isSeparator());
     QAction* sound = entries[3];

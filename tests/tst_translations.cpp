@@ -356,9 +356,10 @@ void tst_Translations::copyMenuAndTableHeaderAreTranslated()
         if (!entry->isSeparator())
             shown << entry->text();
     }
-    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.size(), 5);
     const char* sources[] = {"Copy data", "Copy graph as picture", "Sound", "Sound (not installed)",
         "Sound (no sound server)", "Sound (sound server not answering)", "Sound (sound server gone)",
+        "Send to class", "Sent to class %1 as result %2", "Already sent to class %1 as result %2",
         "Open class results", "The class results could not be opened.", "counts",
         "interval length [s]", "interval middle [s]", "count rate [counts/s]",
         "rate error [counts/s]", "half-life [s]", "uncertainty [s]", "A [counts/s]"};

@@ -30,14 +30,15 @@ TEXTS = {
         "no points": "no points yet",
         "one point": r"1 point of count rate against time, the latest (.+) counts/s at (.+) s",
         "seconds": "elapsed time in whole seconds",
-        "menu": ["Copy data", "Copy graph as picture", "Sound", "Open class results"],
+        "menu": ["Copy data", "Copy graph as picture", "Sound", "Send to class", "Open class results"],
     },
     "de": {
         "graph": "Zerfallsdiagramm",
         "no points": "noch keine Messpunkte",
         "one point": r"1 Messpunkt der Zählrate über der Zeit, zuletzt (.+) Impulse/s bei (.+) s",
         "seconds": "vergangene Zeit in ganzen Sekunden",
-        "menu": ["Daten kopieren", "Diagramm als Bild kopieren", "Ton", "Klassenergebnisse öffnen"],
+        "menu": ["Daten kopieren", "Diagramm als Bild kopieren", "Ton", "An die Klasse senden",
+                 "Klassenergebnisse öffnen"],
     },
 }
 
@@ -135,11 +136,11 @@ def first_point(app, texts, deadline):
 
 # The copy menu's shortcuts, as Qt gives them over AT-SPI in every language:
 # in their portable form, which a screen reader reads out in its own words.
-# The class results have no key of their own.
-MENU_KEYS = ["Ctrl+C", "Ctrl+Shift+C", "Ctrl+M", ""]
+# Opening the class results has no key of its own.
+MENU_KEYS = ["Ctrl+C", "Ctrl+Shift+C", "Ctrl+M", "Ctrl+Return", ""]
 # The Sound entry is not checked: sound is off at start. Qt 6.4 does not
 # say over AT-SPI that an entry can be checked, only whether it is.
-MENU_STATES = ["", "", "", ""]
+MENU_STATES = ["", "", "", "", ""]
 MENU_ITEM_ROLES = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)
 
 

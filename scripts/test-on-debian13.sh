@@ -13,7 +13,9 @@
 # works in a fresh copy of the base, so ./test installs its packages itself
 # every time. Remove the cache folder to make the base again and to drop
 # superseded .deb files. Exits with the status of ./test, or of COMMAND.
-# KORVELIX_TEST_EXCLUDE_LABELS is handed on to ./test.
+# KORVELIX_TEST_EXCLUDE_LABELS is handed on to ./test, and
+# KORVELIX_COMPILER_CACHE, a folder of this machine, is bound into the system
+# as ./test's compiler cache.
 set -euo pipefail
 
 tree=$(cd "${1:-$(dirname "$0")/..}" && git rev-parse --show-toplevel)
@@ -21,7 +23,7 @@ then=${2:-}
 suite=trixie
 
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR,KORVELIX_CI_TURN,KORVELIX_TEST_EXCLUDE_LABELS "$0" "$tree" "$then"
+    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR,KORVELIX_CI_TURN,KORVELIX_TEST_EXCLUDE_LABELS,KORVELIX_COMPILER_CACHE "$0" "$tree" "$then"
 fi
 # In a mount namespace of its own, so no mount made here reaches the host's
 # /dev, whatever its propagation, and none outlives the run.
@@ -55,10 +57,18 @@ git clone -q --no-local "$tree" "$root/root/korvelix"
 
 echo "Debian 13: installing what ./test needs"
 chrootRun "$root" bash /root/korvelix/scripts/ensure-test-needs.sh
+compiler_cache=
+if [ -n "${KORVELIX_COMPILER_CACHE:-}" ]; then
+    compiler_cache=/var/cache/korvelix-compiler
+    mkdir -p "$KORVELIX_COMPILER_CACHE" "$root$compiler_cache"
+    mount --bind "$KORVELIX_COMPILER_CACHE" "$root$compiler_cache"
+    chrootRun "$root" bash /root/korvelix/scripts/ensure-packages.sh ccache
+fi
 echo "Debian 13: the system ready in $(elapsed)"
 waitForTurn "Debian 13"
 
 test_started=$(date +%s)
 echo "Debian 13: ./test"
 chrootRun "$root" CI=true KORVELIX_TEST_EXCLUDE_LABELS="${KORVELIX_TEST_EXCLUDE_LABELS:-}" \
+    KORVELIX_COMPILER_CACHE="$compiler_cache" \
     bash -c 'cd /root/korvelix && ./test && { [ -z "$1" ] || bash -c "$1"; }' _ "$then"

@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Sent to class %1 as result %2</source>
-        <translation>An Klasse %1 gesendet als Ergebnis %2</translation>
+        <translation>Als Ergebnis %2 an Klasse %1 gesendet</translation>
     </message>
     <message>
         <source>Class %1 is full: the teacher can start a new round</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Already sent to class %1 as result %2</source>
-        <translation>Schon an Klasse %1 gesendet als Ergebnis %2</translation>
+        <translation>Schon als Ergebnis %2 an Klasse %1 gesendet</translation>
     </message>
     <message>
         <source>Class %1 has closed: its view takes no more results</source>

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHostInfo>
 #include <QRandomGenerator>
+#include <QScreen>
 
 int runClassView()
 {
@@ -17,6 +18,10 @@ int runClassView()
         view.setAddress(QHostInfo::localHostName(), listener.port());
     else
         view.showNoFreePort();
+    // A desktop's window manager maximises the view; a display without one
+    // (a kiosk, a bare X server) would leave it at its smallest size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        view.setGeometry(screen->availableGeometry());
     view.showMaximized();
     return QApplication::exec();
 }

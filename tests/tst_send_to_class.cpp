@@ -268,6 +268,9 @@ void tst_SendToClass::aHiddenViewIsReachedByTheAddressTyped()
         QStringLiteral("\"not an address!\" is not an address.")));
     QVERIFY(QString::fromStdString(asked[2]).startsWith(
         QStringLiteral("No class view answered at 127.0.0.1 port 38656.")));
+    // Each time what was typed last stands ready to be mended.
+    QCOMPARE(pupil.services().typedBefore,
+        (std::vector<std::string>{"", "not an address!", "127.0.0.1 port 38656"}));
 }
 
 void tst_SendToClass::aViewThatClosedIsNamed()

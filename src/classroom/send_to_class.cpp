@@ -135,7 +135,8 @@ void Form1::sendToClass()
         return static_cast<qsizetype>(*chosen);
     };
     questions.askAddress = [this](AddressTrouble why, const QString& typed) {
-        const auto address = m_services.AskClassAddress(addressQuestion(why, typed).toStdString());
+        const auto address = m_services.AskClassAddress(
+            addressQuestion(why, typed).toStdString(), typed.toStdString());
         return address ? std::optional<QString>(QString::fromStdString(*address)) : std::nullopt;
     };
     m_classDelivery->deliver(result, std::move(questions), [this](const DeliveryOutcome& outcome) {

@@ -99,8 +99,10 @@ public:
         offeredCodes.push_back(codes);
         return chooseView ? chooseView(codes) : std::nullopt;
     }
-    std::optional<std::string> AskClassAddress(const std::string& question) override
+    std::optional<std::string> AskClassAddress(
+        const std::string& question, const std::string& typedLast) override
     {
+        typedBefore.push_back(typedLast);
         addressQuestions.push_back(question);
         return typeAddress ? typeAddress(question) : std::nullopt;
     }
@@ -166,6 +168,7 @@ public:
     std::vector<std::string> viewQuestions; // Send to class's questions, in order
     std::vector<std::vector<std::string>> offeredCodes;
     std::vector<std::string> addressQuestions;
+    std::vector<std::string> typedBefore; // what each address question showed as typed last
     // What the handlers said to a screen reader, in order.
     std::vector<std::string> announcements;
     SoundStatus sound;

@@ -6,10 +6,11 @@
 #include "app/runtime/wait_deadline.h"
 #include "app/desktop/spoken_announcements.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
-#include <QLineEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -84,6 +85,26 @@ bool QtRuntimeServices::StartClassView()
         QCoreApplication::applicationFilePath(), {QStringLiteral("--class")});
 }
 
+namespace {
+
+// A question of the program's, with the program's name for a title. Its words
+// are shown as they are, never as markup, and are the name of the field that
+// takes the answer, which a screen reader says as the dialog opens: Qt gives
+// the field no name of its own.
+void askInWords(QInputDialog& dialog, const std::string& question)
+{
+    dialog.setWindowTitle(QStringLiteral("KORVELIX"));
+    dialog.setLabelText(QString::fromStdString(question));
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    for (QWidget* field : dialog.findChildren<QWidget*>()) {
+        if (field->focusPolicy() != Qt::NoFocus && !qobject_cast<QAbstractButton*>(field))
+            field->setAccessibleName(QString::fromStdString(question));
+    }
+}
+
+} // namespace
+
 std::optional<std::size_t> QtRuntimeServices::ChooseClassView(
     const std::string& question, const std::vector<std::string>& codes)
 {
@@ -91,24 +112,29 @@ std::optional<std::size_t> QtRuntimeServices::ChooseClassView(
     QStringList items;
     for (const std::string& code : codes)
         items.append(QString::fromStdString(code));
-    bool chosen = false;
-    const QString code = QInputDialog::getItem(QApplication::activeWindow(),
-        QStringLiteral("KORVELIX"), QString::fromStdString(question), items, 0, false, &chosen);
-    if (!chosen)
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    askInWords(dialog, question);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return static_cast<std::size_t>(items.indexOf(code));
+    const qsizetype chosen = items.indexOf(dialog.textValue());
+    if (chosen < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(chosen);
 }
 
-std::optional<std::string> QtRuntimeServices::AskClassAddress(const std::string& question)
+std::optional<std::string> QtRuntimeServices::AskClassAddress(
+    const std::string& question, const std::string& typedLast)
 {
     showPendingRepaints();
-    bool typed = false;
-    const QString address = QInputDialog::getText(QApplication::activeWindow(),
-        QStringLiteral("KORVELIX"), QString::fromStdString(question), QLineEdit::Normal, QString(),
-        &typed);
-    if (!typed)
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString::fromStdString(typedLast));
+    askInWords(dialog, question);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return address.toStdString();
+    return dialog.textValue().toStdString();
 }
 
 void QtRuntimeServices::EndProgram()

@@ -23,7 +23,8 @@ public:
     bool StartClassView() override;
     std::optional<std::size_t> ChooseClassView(
         const std::string& question, const std::vector<std::string>& codes) override;
-    std::optional<std::string> AskClassAddress(const std::string& question) override;
+    std::optional<std::string> AskClassAddress(
+        const std::string& question, const std::string& typedLast) override;
     ScreenSize screenPixels() override;
     void showPendingRepaints() override;
     void switchSound(bool on) override { m_sound.switchTo(on); }

@@ -81,10 +81,13 @@ public:
         return std::nullopt;
     }
     // Asks the pupil for the address a class view shows, saying why it is
-    // asked; the text as typed, nothing if the pupil cancels.
-    virtual std::optional<std::string> AskClassAddress(const std::string& question)
+    // asked, with what was typed last ready to be mended; the text as typed,
+    // nothing if the pupil cancels.
+    virtual std::optional<std::string> AskClassAddress(
+        const std::string& question, const std::string& typedLast)
     {
         (void)question;
+        (void)typedLast;
         return std::nullopt;
     }
     // The whole of the screen the window opens on, in pixels.

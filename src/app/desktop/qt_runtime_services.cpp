@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -87,6 +88,8 @@ bool QtRuntimeServices::StartClassView()
 
 namespace {
 
+constexpr int FocusAgainMilliseconds = 300;
+
 // A question of the program's, with the program's name for a title. Its words
 // are shown as they are, never as markup, and are the name of the field that
 // takes the answer, which a screen reader says as the dialog opens: Qt gives
@@ -98,8 +101,17 @@ void askInWords(QInputDialog& dialog, const std::string& question)
     for (QLabel* label : dialog.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     for (QWidget* field : dialog.findChildren<QWidget*>()) {
-        if (field->focusPolicy() != Qt::NoFocus && !qobject_cast<QAbstractButton*>(field))
-            field->setAccessibleName(QString::fromStdString(question));
+        if (field->focusPolicy() == Qt::NoFocus || qobject_cast<QAbstractButton*>(field))
+            continue;
+        field->setAccessibleName(QString::fromStdString(question).replace(u'\n', u' '));
+        // The field takes the focus before the dialog's window is active, and
+        // a screen reader, which follows the active window, misses it: it is
+        // given the focus again once the window is up.
+        QTimer::singleShot(FocusAgainMilliseconds, field, [field] {
+            field->clearFocus();
+            field->setFocus(Qt::ActiveWindowFocusReason);
+        });
+        break;
     }
 }
 

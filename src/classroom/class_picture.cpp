@@ -144,6 +144,9 @@ void ClassPicture::drawPoints(QPainter& painter, const QRectF& area) const
     const auto topOf = [&](const ClassResultMessage& result) {
         return yOf(result.halfLife + result.uncertainty);
     };
+    const auto colourOf = [&](const ClassResultMessage& result) {
+        return missesHalfLife(result, program) ? MissesColour : HoldsColour;
+    };
     // A result's number, just over its range.
     const auto numberAt = [&](std::size_t i) {
         const auto& [number, result] = m_results[i];
@@ -153,11 +156,19 @@ void ClassPicture::drawPoints(QPainter& painter, const QRectF& area) const
                              metrics.height()),
             text};
     };
+    // In a large class, every so many results numbered, so that the numbers
+    // stand apart; the list beside the picture numbers each one.
+    const qreal widest = metrics.horizontalAdvance(QString::number(m_results.back().number));
+    const auto every = static_cast<std::size_t>(std::max(1.0, std::ceil((widest + 6) / spacing)));
+    // The selected result keeps its number, which Delete would remove.
+    const auto numbered
+        = [&](std::size_t i) { return i % every == 0 || m_results[i].number == m_selected; };
     // The numbers' ground cleared of the lines first, so that no line runs
-    // through a number, while the ranges drawn after it stay whole.
-    // The digits' own extent, not the line's height, lest a line be cut
-    // where it passes clear of them.
+    // through a number, while the ranges drawn after it stay whole: the
+    // digits' own extent, lest a line be cut where it passes clear of them.
     for (std::size_t i = 0; i < m_results.size(); ++i) {
+        if (!numbered(i))
+            continue;
         const auto [label, text] = numberAt(i);
         const QRectF digits = metrics.tightBoundingRect(text).translated(
             label.left(), label.top() + metrics.ascent());
@@ -166,7 +177,7 @@ void ClassPicture::drawPoints(QPainter& painter, const QRectF& area) const
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         const auto& [number, result] = m_results[i];
         const qreal x = xOf(i);
-        const QColor colour = missesHalfLife(result, program) ? MissesColour : HoldsColour;
+        const QColor colour = colourOf(result);
         const qreal top = topOf(result);
         const qreal bottom = yOf(result.halfLife - result.uncertainty);
         const qreal cap = std::min(spacing * 0.25, 8.0);
@@ -177,13 +188,20 @@ void ClassPicture::drawPoints(QPainter& painter, const QRectF& area) const
         painter.setBrush(colour);
         painter.drawEllipse(QPointF(x, yOf(result.halfLife)), PointRadius, PointRadius);
         painter.setBrush(Qt::NoBrush);
-        const auto [label, text] = numberAt(i);
-        painter.drawText(label, Qt::AlignCenter, text);
         if (number == m_selected) {
             painter.setPen(QPen(Qt::black, 1.5, Qt::DotLine));
-            painter.drawRect(QRectF(x - spacing / 2 + 2, top - metrics.height() - 4, spacing - 4,
+            const qreal width = std::max(spacing - 4, widest + 6);
+            painter.drawRect(QRectF(x - width / 2, top - metrics.height() - 4, width,
                 bottom - top + metrics.height() + 8));
         }
+    }
+    // The numbers over every range, where a neighbour's would hide one.
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        if (!numbered(i))
+            continue;
+        const auto [label, text] = numberAt(i);
+        painter.setPen(colourOf(m_results[i].result));
+        painter.drawText(label, Qt::AlignCenter, text);
     }
     painter.setPen(Qt::black);
     painter.drawRect(plot);

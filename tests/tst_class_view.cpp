@@ -1,9 +1,11 @@
 // The class view with the keyboard alone: results arriving into the list, the
 // summary and the picture; the isotopes changed by arrow and page keys; a
 // result deleted, a new round started and the view closed only after the
-// teacher has said yes; the results and the picture copied.
+// teacher has said yes; the results and the picture copied; the histogram's
+// figures clear of the program's line.
 #include "app/desktop/session_language.h"
 #include "class_result_fixture.h"
+#include "classroom/class_histogram_layout.h"
 #include "classroom/class_view.h"
 
 #include <QAccessible>
@@ -28,6 +30,16 @@ ClassResultMessage resultOf(
     return fittedResult(K7QX, id, halfLife, uncertainty, isotope);
 }
 
+std::vector<NumberedResult> numbered(const QList<float>& halfLives)
+{
+    std::vector<NumberedResult> results;
+    for (const float halfLife : halfLives) {
+        const auto number = static_cast<std::uint16_t>(results.size() + 1);
+        results.push_back({number, resultOf(number, halfLife, 4)});
+    }
+    return results;
+}
+
 } // namespace
 
 class tst_ClassView : public QObject {
@@ -45,6 +57,8 @@ private slots:
     void copiesResultsAsTableAndPictureAsImage();
     void speaksEveryLanguageOfTheWindow_data();
     void speaksEveryLanguageOfTheWindow();
+    void histogramFiguresStayClearOfTheProgramsLine_data();
+    void histogramFiguresStayClearOfTheProgramsLine();
 
 private:
     QListWidget* list() const { return m_view->findChild<QListWidget*>(); }
@@ -241,6 +255,61 @@ void tst_ClassView::speaksEveryLanguageOfTheWindow()
     QVERIFY(view.summaryText().contains(QStringLiteral("153 s")));
     QVERIFY(view.windowTitle() != QStringLiteral("KORVELIX class results"));
     QVERIFY(view.menu()->actions().constFirst()->text() != QStringLiteral("Copy results"));
+}
+
+void tst_ClassView::histogramFiguresStayClearOfTheProgramsLine_data()
+{
+    QTest::addColumn<QList<float>>("halfLives");
+    QTest::addColumn<QSizeF>("area");
+
+    // The teacher's guide's class: six in the bin of 152 to 154 s, the line
+    // at 153 s through the middle of the tallest bar.
+    const QList<float> guideClass{153.1F, 154.4F, 159.9F, 154.8F, 151.9F, 152.7F, 152.7F, 152.7F,
+        153.0F, 147.1F, 152.6F, 157.4F};
+    // The line through a shorter bar, whose count stands in the line's way;
+    // and through a count of two figures.
+    const QList<float> shortBar{147.5F, 148.2F, 148.2F, 148.2F, 148.2F, 152.5F, 153.5F, 158.1F};
+    QList<float> twoFigures(12, 148.2F);
+    twoFigures << QList<float>(10, 152.5F) << 158.1F;
+    // The histogram's part of the picture on a 1024 x 768 screen, on a
+    // 1920 x 1080 one in the zoom's pixels, and in the smallest picture.
+    for (const auto& [name, size] : {std::pair{"1024 x 768", QSizeF(736, 207)},
+             std::pair{"1920 x 1080", QSizeF(1157, 212)}, std::pair{"smallest", QSizeF(384, 92)}}) {
+        QTest::addRow("guide's class, %s", name) << guideClass << size;
+        QTest::addRow("short bar, %s", name) << shortBar << size;
+        QTest::addRow("two figures, %s", name) << twoFigures << size;
+    }
+}
+
+void tst_ClassView::histogramFiguresStayClearOfTheProgramsLine()
+{
+    QFETCH(QList<float>, halfLives);
+    QFETCH(QSizeF, area);
+    QFont font;
+    font.setPixelSize(17); // the picture's text
+    const QRectF where(QPointF(8, 400), area);
+    const HistogramLayout layout = layOutHistogram(
+        histogramOf(numbered(halfLives)), 153, where, 64, 180, QFontMetricsF(font));
+
+    QVERIFY(!layout.programLine.empty());
+    for (const QLineF& piece : layout.programLine) {
+        for (const auto* texts : {&layout.counts, &layout.edges}) {
+            for (const HistogramText& one : *texts) {
+                // The line is 2.5 pixels wide.
+                const bool crosses = piece.x1() >= one.rect.left() - 1.25
+                    && piece.x1() <= one.rect.right() + 1.25
+                    && std::min(piece.y1(), piece.y2()) < one.rect.bottom()
+                    && std::max(piece.y1(), piece.y2()) > one.rect.top();
+                QVERIFY2(
+                    !crosses, qPrintable(QStringLiteral("the line crosses \"%1\"").arg(one.text)));
+            }
+        }
+    }
+    // Still a line to see, from the axis up.
+    QCOMPARE(layout.programLine.back().p2().y(), layout.plot.bottom());
+    // Every count within the picture, the tallest one's too.
+    for (const HistogramText& one : layout.counts)
+        QVERIFY(where.contains(one.rect));
 }
 
 QTEST_MAIN(tst_ClassView)

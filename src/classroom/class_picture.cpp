@@ -2,6 +2,7 @@
 
 #include "app/runtime/isotope_table.h"
 #include "app/runtime/number_text.h"
+#include "classroom/class_histogram_layout.h"
 #include "classroom/class_statistics.h"
 
 #include <QPainter>
@@ -138,11 +139,46 @@ void ClassPicture::drawPoints(QPainter& painter, const QRectF& area) const
             tr("%1 s data book").arg(secondsText(dataBook)), -shift);
 
     const qreal spacing = plot.width() / static_cast<qreal>(m_results.size());
+    const auto xOf
+        = [&](std::size_t i) { return plot.left() + spacing * (static_cast<qreal>(i) + 0.5); };
+    const auto topOf = [&](const ClassResultMessage& result) {
+        return yOf(result.halfLife + result.uncertainty);
+    };
+    const auto colourOf = [&](const ClassResultMessage& result) {
+        return missesHalfLife(result, program) ? MissesColour : HoldsColour;
+    };
+    // A result's number, just over its range.
+    const auto numberAt = [&](std::size_t i) {
+        const auto& [number, result] = m_results[i];
+        const QString text = QString::number(number);
+        const qreal width = metrics.horizontalAdvance(text);
+        return std::pair{QRectF(xOf(i) - width / 2, topOf(result) - metrics.height() - 2, width,
+                             metrics.height()),
+            text};
+    };
+    // In a large class, every so many results numbered, so that the numbers
+    // stand apart; the list beside the picture numbers each one.
+    const qreal widest = metrics.horizontalAdvance(QString::number(m_results.back().number));
+    const auto every = static_cast<std::size_t>(std::max(1.0, std::ceil((widest + 6) / spacing)));
+    // The selected result keeps its number, which Delete would remove.
+    const auto numbered
+        = [&](std::size_t i) { return i % every == 0 || m_results[i].number == m_selected; };
+    // The numbers' ground cleared of the lines first, so that no line runs
+    // through a number, while the ranges drawn after it stay whole: the
+    // digits' own extent, lest a line be cut where it passes clear of them.
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        if (!numbered(i))
+            continue;
+        const auto [label, text] = numberAt(i);
+        const QRectF digits = metrics.tightBoundingRect(text).translated(
+            label.left(), label.top() + metrics.ascent());
+        painter.fillRect(digits.adjusted(-3, -1, 3, 1), Qt::white);
+    }
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         const auto& [number, result] = m_results[i];
-        const qreal x = plot.left() + spacing * (static_cast<qreal>(i) + 0.5);
-        const QColor colour = missesHalfLife(result, program) ? MissesColour : HoldsColour;
-        const qreal top = yOf(result.halfLife + result.uncertainty);
+        const qreal x = xOf(i);
+        const QColor colour = colourOf(result);
+        const qreal top = topOf(result);
         const qreal bottom = yOf(result.halfLife - result.uncertainty);
         const qreal cap = std::min(spacing * 0.25, 8.0);
         painter.setPen(QPen(colour, BarWidth));
@@ -152,13 +188,20 @@ void ClassPicture::drawPoints(QPainter& painter, const QRectF& area) const
         painter.setBrush(colour);
         painter.drawEllipse(QPointF(x, yOf(result.halfLife)), PointRadius, PointRadius);
         painter.setBrush(Qt::NoBrush);
-        const QRectF label(x - spacing / 2, top - metrics.height() - 2, spacing, metrics.height());
-        painter.drawText(label, Qt::AlignHCenter | Qt::AlignBottom, QString::number(number));
         if (number == m_selected) {
             painter.setPen(QPen(Qt::black, 1.5, Qt::DotLine));
-            painter.drawRect(QRectF(x - spacing / 2 + 2, top - metrics.height() - 4, spacing - 4,
+            const qreal width = std::max(spacing - 4, widest + 6);
+            painter.drawRect(QRectF(x - width / 2, top - metrics.height() - 4, width,
                 bottom - top + metrics.height() + 8));
         }
+    }
+    // The numbers over every range, where a neighbour's would hide one.
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        if (!numbered(i))
+            continue;
+        const auto [label, text] = numberAt(i);
+        painter.setPen(colourOf(m_results[i].result));
+        painter.drawText(label, Qt::AlignCenter, text);
     }
     painter.setPen(Qt::black);
     painter.drawRect(plot);
@@ -166,52 +209,22 @@ void ClassPicture::drawPoints(QPainter& painter, const QRectF& area) const
 
 void ClassPicture::drawHistogram(QPainter& painter, const QRectF& area) const
 {
-    const Histogram histogram = histogramOf(m_results);
-    const int most = *std::ranges::max_element(histogram.counts);
     const QFontMetricsF metrics(painter.font());
-    // Below the axis, a row for the edges' numbers and one for its title.
-    const QRectF plot = area.adjusted(AxisMargin, 4, -LineLabelMargin, -2 * metrics.height() - 6);
-    const double bins = static_cast<double>(histogram.counts.size());
-    // One empty bin either side, so the program's line and the outer bars
-    // are not on the frame.
-    const double left = histogram.firstEdge - histogram.binWidth;
-    const double right = histogram.firstEdge + (bins + 1) * histogram.binWidth;
-    const auto xOf = [&](double seconds) {
-        return plot.left() + (seconds - left) / (right - left) * plot.width();
-    };
-    const auto yOf
-        = [&](double count) { return plot.bottom() - count / (most + 0.5) * plot.height(); };
-
-    const auto barOf = [&](std::size_t bin) {
-        const double edge = histogram.firstEdge + static_cast<double>(bin) * histogram.binWidth;
-        return QRectF(QPointF(xOf(edge), yOf(histogram.counts[bin])),
-            QPointF(xOf(edge + histogram.binWidth), plot.bottom()));
-    };
+    const HistogramLayout layout = layOutHistogram(histogramOf(m_results),
+        IsotopeTable[m_isotope].HalfLife, area, AxisMargin, LineLabelMargin, metrics);
+    const QRectF& plot = layout.plot;
     painter.setPen(Qt::black);
-    for (std::size_t bin = 0; bin < histogram.counts.size(); ++bin) {
-        painter.fillRect(barOf(bin), BarColour);
-        painter.drawRect(barOf(bin));
+    for (const QRectF& bar : layout.bars) {
+        painter.fillRect(bar, BarColour);
+        painter.drawRect(bar);
     }
-    const float program = IsotopeTable[m_isotope].HalfLife;
-    if (program >= left && program <= right) {
-        painter.setPen(QPen(ProgramColour, 2.5));
-        painter.drawLine(QPointF(xOf(program), plot.top()), QPointF(xOf(program), plot.bottom()));
-    }
-    // The counts over the line, so that it never hides one.
+    painter.setPen(QPen(ProgramColour, 2.5));
+    for (const QLineF& piece : layout.programLine)
+        painter.drawLine(piece);
     painter.setPen(Qt::black);
-    for (std::size_t bin = 0; bin < histogram.counts.size(); ++bin) {
-        if (histogram.counts[bin] > 0)
-            painter.drawText(barOf(bin).adjusted(0, -metrics.height() - 2, 0, 0),
-                Qt::AlignHCenter | Qt::AlignTop, QString::number(histogram.counts[bin]));
-    }
-    // The edges' numbers, as many as fit side by side.
-    const int every = std::max(1,
-        static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("00000"))
-            / (xOf(histogram.binWidth) - xOf(0)))));
-    for (int edge = 0; edge <= static_cast<int>(bins); edge += every) {
-        const double seconds = histogram.firstEdge + edge * histogram.binWidth;
-        painter.drawText(QRectF(xOf(seconds) - 40, plot.bottom() + 2, 80, metrics.height()),
-            Qt::AlignHCenter | Qt::AlignTop, secondsText(seconds));
+    for (const auto* texts : {&layout.counts, &layout.edges}) {
+        for (const HistogramText& one : *texts)
+            painter.drawText(one.rect, Qt::AlignCenter, one.text);
     }
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawText(

@@ -3,10 +3,10 @@
 # writes them, and checks that the guide quotes what they print.
 #
 # usage: check-guide-figures.sh SOURCE_DIR BUILD_DIR example|tables
-#   example  the seeded class of the lesson, one seeded row of the tables, the
-#            seconds display, what a screen reader hears in one seeded run,
-#            and a copy's memory and share of a core from bench/README.md's
-#            class table: a few seconds of work
+#   example  the seeded class of the lesson, the class view's summary of it,
+#            one seeded row of the tables, the seconds display, what a screen
+#            reader hears in one seeded run, and a copy's memory and share of a
+#            core from bench/README.md's class table: a few seconds of work
 #   tables   every table of "What to expect" (1000 experiments an isotope for
 #            the class plan, 200 for the others) and bench/README.md's: about
 #            twenty minutes of processor time
@@ -26,6 +26,7 @@ guideCommand() {
     found="$(grep -o "\`[^\`]*$1[^\`]*\`" "$guide" | head -n1 | tr -d '`')"
     [ -n "$found" ] || { echo "the guide names no command with $1" >&2; exit 1; }
     found="${found//build\/bench\//$build/bench/}"
+    found="${found//build\/tools\//$build/tools/}"
     echo "${found//bench\/run-statistics.sh build/$source_dir/bench/run-statistics.sh $build}"
 }
 
@@ -107,6 +108,14 @@ example)
     else
         fail "the class's command printed no pooled result"
     fi
+
+    # The class view's summary of the same class, as its picture shows it;
+    # the picture itself drawn into a folder of its own.
+    picture_folder=$(mktemp -d)
+    summary="$(cd "$picture_folder" && runGuideCommand 'class_view_screenshot' | grep -v ' pixels in ')"
+    rm -rf "$picture_folder"
+    [ -n "$summary" ] || fail "the class view's picture printed no summary"
+    while read -r line; do quoted "$line" "$guide"; done <<<"$summary"
 
     # One row of a table, on its own.
     row="$(runGuideCommand 'half_life_statistics --runs' | tableRows)"

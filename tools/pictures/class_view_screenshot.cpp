@@ -1,6 +1,8 @@
 // Draws the class view with the results of a seeded class of twelve: twelve
 // whole Ba137 experiments through the real window's handlers on the scripted
-// clock, each pupil's fit handed to the view as the network would.
+// clock, each pupil's fit handed to the view as the network would. They are
+// the teacher's guide's class (half_life_statistics --each --seed 109), so
+// that its picture shows the results its table lists.
 //
 // usage: class_view_screenshot OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]
 //
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int Ba137Row = 0;
 constexpr int ClassSize = 12;
+constexpr std::uint32_t FirstSeed = 109;
 
 } // namespace
 
@@ -45,7 +48,7 @@ int main(int argc, char* argv[])
     ClassView view(ClassCode{{'K', '7', 'Q', 'X'}}, [](const QString&) { return true; });
     view.setAddress(QStringLiteral("physics-lab"), ClassResultsFirstPort);
     WholeExperiment experiment;
-    for (std::uint32_t seed = 1; seed <= ClassSize; ++seed) {
+    for (std::uint32_t seed = FirstSeed; seed < FirstSeed + ClassSize; ++seed) {
         const ExperimentResult result = experiment.run(Ba137Row, seed);
         if (!result.fitted) {
             std::cerr << "seed " << seed << ": FIT showed a message instead of a half-life\n";

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -60,9 +61,11 @@ ClassView::ClassView(const ClassCode& code, Confirm confirm, QWidget* parent) :
                 == QMessageBox::Yes;
         };
     }
-    setWindowTitle(tr("KORVELIX class results"));
+    const QString codeText = QString::fromStdString(m_code.text());
+    // The title carries the code too: a screen reader says it as the view opens.
+    setWindowTitle(tr("Class %1: KORVELIX class results").arg(codeText));
     m_codeLabel = labelOfSize(CodePixels, true, this);
-    m_codeLabel->setText(tr("Class %1").arg(QString::fromStdString(m_code.text())));
+    m_codeLabel->setText(tr("Class %1").arg(codeText));
     m_addressLabel = labelOfSize(SummaryPixels, false, this);
     m_isotopeLabel = labelOfSize(TitlePixels, true, this);
     m_summaryLabel = labelOfSize(SummaryPixels, false, this);
@@ -118,18 +121,31 @@ ClassConfirmation ClassView::addResult(const ClassResultMessage& result)
 
 QString ClassView::summaryText() const
 {
+    return summary(Shown);
+}
+
+QString ClassView::summary(Words words) const
+{
     if (!m_isotope)
         return tr("No results yet");
     const float program = IsotopeTable[*m_isotope].HalfLife;
-    const ClassSummary summary = summarize(m_round.resultsOf(*m_isotope), program);
-    const QString misses
-        = tr("%1 of %2 miss %3 s").arg(summary.misses).arg(summary.count).arg(seconds(program));
-    if (!summary.standardError)
-        return misses + QLatin1Char('\n') + tr("mean %1 s").arg(tenths(summary.mean));
+    const ClassSummary figures = summarize(m_round.resultsOf(*m_isotope), program);
+    // The spoken words name the unit and the sign: a screen reader may say
+    // "s" as a letter and pass over "±" at its lower punctuation levels.
+    const bool spoken = words == Spoken;
+    const QString misses = (spoken ? tr("%1 of %2 miss %3 seconds") : tr("%1 of %2 miss %3 s"))
+                               .arg(figures.misses)
+                               .arg(figures.count)
+                               .arg(seconds(program));
+    if (!figures.standardError)
+        return misses + QLatin1Char('\n')
+            + (spoken ? tr("mean %1 seconds") : tr("mean %1 s")).arg(tenths(figures.mean));
     return misses + QLatin1Char('\n')
-        + tr("mean %1 ± %2 s (standard error), standard deviation %3 s")
-              .arg(tenths(summary.mean), tenths(*summary.standardError),
-                  tenths(*summary.standardDeviation));
+        + (spoken ? tr("mean %1 plus or minus %2 seconds (standard error), standard "
+                       "deviation %3 seconds")
+                  : tr("mean %1 ± %2 s (standard error), standard deviation %3 s"))
+              .arg(tenths(figures.mean), tenths(*figures.standardError),
+                  tenths(*figures.standardDeviation));
 }
 
 void ClassView::copyResults()
@@ -175,6 +191,9 @@ void ClassView::startNewRound()
 
 bool ClassView::eventFilter(QObject* watched, QEvent* event)
 {
+    // After Qt's own word of the list's focus, which names no result.
+    if (watched == m_list && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &ClassView::sayResultAndSummary);
     if (watched != m_list || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -244,6 +263,19 @@ void ClassView::stepIsotope(int by)
     m_isotope = isotopes[static_cast<std::size_t>((at + by + count) % count)];
     refresh();
     m_list->setCurrentRow(0);
+    if (m_announce)
+        m_announce(m_list->accessibleName() + QLatin1Char('\n') + m_list->accessibleDescription());
+}
+
+void ClassView::sayResultAndSummary()
+{
+    if (!m_list->hasFocus() || m_list->currentRow() < 0)
+        return;
+    QAccessibleEvent result(m_list, QAccessible::Focus);
+    result.setChild(m_list->currentRow());
+    QAccessible::updateAccessibility(&result);
+    if (m_announce)
+        m_announce(m_list->accessibleDescription());
 }
 
 std::uint16_t ClassView::selectedNumber() const
@@ -261,7 +293,7 @@ void ClassView::refresh()
         m_isotopeLabel->clear();
         m_picture->show(0, {}, 0);
         m_list->setAccessibleName(tr("Results"));
-        m_list->setAccessibleDescription(summaryText());
+        m_list->setAccessibleDescription(summary(Spoken));
         return;
     }
     const QString name = QString::fromUtf8(IsotopeTable[*m_isotope].listText.data(),
@@ -286,14 +318,18 @@ void ClassView::refresh()
         if (misses)
             item->setForeground(QColor(200, 0, 0));
         item->setData(Qt::AccessibleTextRole,
-            (misses ? tr("Result %1: %2 ± %3 seconds, misses %4 seconds")
-                    : tr("Result %1: %2 ± %3 seconds, holds %4 seconds"))
+            (misses ? tr("Result %1: %2 plus or minus %3 seconds, misses %4 seconds")
+                    : tr("Result %1: %2 plus or minus %3 seconds, holds %4 seconds"))
                 .arg(number)
                 .arg(tenths(result.halfLife), tenths(result.uncertainty), seconds(program)));
         if (number == selected)
             m_list->setCurrentItem(item);
     }
+    // A result is selected from the first on, so that a screen reader says
+    // which as the list takes the keyboard, and Down goes on to the second.
+    if (m_list->currentItem() == nullptr)
+        m_list->setCurrentRow(0);
     m_list->setAccessibleName(tr("Results of %1").arg(name));
-    m_list->setAccessibleDescription(summaryText());
+    m_list->setAccessibleDescription(summary(Spoken));
     m_picture->show(*m_isotope, results, selectedNumber());
 }

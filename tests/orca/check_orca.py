@@ -12,7 +12,7 @@ usage: check_orca.py PROGRAM [en|de]"""
 
 import sys
 
-from orca_listening import BACK, BUTTON, KNOPF, listen
+from orca_listening import BACK, BUTTON, KNOPF, main
 
 # What Orca must say after each key, in each language: patterns searched, in
 # order, in what it speaks after that key. A number of the program's form has
@@ -79,12 +79,5 @@ STEPS = {
 }
 
 
-def main():
-    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["en"], ["de"]):
-        print("usage: check_orca.py PROGRAM [en|de]", file=sys.stderr)
-        return 2
-    return listen(sys.argv[1], STEPS[sys.argv[2] if len(sys.argv) == 3 else "en"])
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(STEPS))

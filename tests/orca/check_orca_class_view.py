@@ -13,7 +13,7 @@ usage: check_orca_class_view.py SCENE [en|de]"""
 
 import sys
 
-from orca_listening import BACK, BUTTON, KNOPF, listen
+from orca_listening import BACK, BUTTON, KNOPF, main
 
 # The scene's results against 153 s and 312 s: 2 of the three of Ba137 miss,
 # their mean 153.3 ± 3.3 s, deviation 5.8 s. Once the question is answered,
@@ -64,12 +64,5 @@ STEPS = {
 }
 
 
-def main():
-    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["en"], ["de"]):
-        print("usage: check_orca_class_view.py SCENE [en|de]", file=sys.stderr)
-        return 2
-    return listen(sys.argv[1], STEPS[sys.argv[2] if len(sys.argv) == 3 else "en"])
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(STEPS))

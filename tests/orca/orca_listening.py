@@ -119,6 +119,15 @@ def focus_window(pid):
     return False
 
 
+def main(steps):
+    """A check's command line, PROGRAM [en|de]: listens through the steps of
+    that language, as listen() does, and returns its exit code."""
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["en"], ["de"]):
+        print("usage: %s PROGRAM [en|de]" % os.path.basename(sys.argv[0]), file=sys.stderr)
+        return 2
+    return listen(sys.argv[1], steps[sys.argv[2] if len(sys.argv) == 3 else "en"])
+
+
 def listen(program_path, steps):
     """Runs the program under Orca through the steps: each a list of keys
     (xdotool's names), the patterns Orca must say after them, in order, and

@@ -13,12 +13,11 @@ usage: check_orca_class_view.py SCENE [en|de]"""
 
 import sys
 
-from orca_listening import BACK, BUTTON, KNOPF, main
+from orca_listening import BACK, BUTTON, KNOPF, WINDOW_BACK, main
 
 # The scene's results against 153 s and 312 s: 2 of the three of Ba137 miss,
-# their mean 153.3 ± 3.3 s, deviation 5.8 s. Once the question is answered,
-# Orca 43 says nothing of what the view announces as its window comes back:
-# only the result the keyboard is on.
+# their mean 153.3 ± 3.3 s, deviation 5.8 s; once result 4 is deleted, 1 of 2
+# miss, mean 155.0 ± 5.0 s, deviation 7.1 s.
 STEPS = {
     "en": [
         ([], ["^Class K7QX: KORVELIX class results", "^Results of Ba137",
@@ -34,11 +33,11 @@ STEPS = {
         (["Down"], [r"^Result 2: 160\.0"]),
         (["Down"], [r"^Result 4: 150\.0"]),
         (["Delete"], [r"^Delete result 4\?", "^Yes " + BUTTON]),
-        (["Escape"], []),
-        (["Up"], [r"^Result 2: 160\.0"], BACK),
-        (["Down"], [r"^Result 4: 150\.0"]),
+        (["Escape", WINDOW_BACK], [r"^Result 4: 150\.0", r"2 of 3 miss 153 seconds"]),
         (["Delete"], [r"^Delete result 4\?", "^Yes " + BUTTON]),
-        (["Return"], [r"^Result 2: 160\.0"]),
+        (["Return", WINDOW_BACK], [r"^Result 2: 160\.0", r"1 of 2 miss 153 seconds mean 155\.0 "
+                                   r"plus or minus 5\.0 seconds \(standard error\), standard "
+                                   r"deviation 7\.1 seconds"]),
     ],
     # Orca's own words (roles, keys) follow the desktop's language too.
     "de": [
@@ -55,11 +54,11 @@ STEPS = {
         (["Down"], [r"^Ergebnis 2: 160\.0"]),
         (["Down"], [r"^Ergebnis 4: 150\.0"]),
         (["Delete"], [r"^Ergebnis 4 löschen\?", "^Ja " + KNOPF]),
-        (["Escape"], []),
-        (["Up"], [r"^Ergebnis 2: 160\.0"], BACK),
-        (["Down"], [r"^Ergebnis 4: 150\.0"]),
+        (["Escape", WINDOW_BACK], [r"^Ergebnis 4: 150\.0", r"2 von 3 verfehlen 153 Sekunden"]),
         (["Delete"], [r"^Ergebnis 4 löschen\?", "^Ja " + KNOPF]),
-        (["Return"], [r"^Ergebnis 2: 160\.0"]),
+        (["Return", WINDOW_BACK], [r"^Ergebnis 2: 160\.0", r"1 von 2 verfehlen 153 Sekunden "
+                                   r"Mittelwert 155\.0 plus minus 5\.0 Sekunden "
+                                   r"\(Standardfehler\), Standardabweichung 7\.1 Sekunden"]),
     ],
 }
 

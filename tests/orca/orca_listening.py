@@ -29,6 +29,10 @@ LINE_BREAK = re.compile(r"\s*\n\s*")
 # the next key would come sooner than anyone could hear the last words.
 ORCA_FORGETS_AFTER_SECONDS = 2.5
 BACK = "back to an object whose words changed"
+# A key of the steps that is no key: the window manager handing the program's
+# window the keyboard, as it does when a window of the program above it (a
+# question) closes. This display has none, so the check does it.
+WINDOW_BACK = "the window back"
 # Orca's words for a role change between its versions: Debian 12's Orca 43
 # says "push button", Debian 13's Orca 48 "button".
 BUTTON = r"(push )?button"
@@ -130,8 +134,9 @@ def main(steps):
 
 def listen(program_path, steps):
     """Runs the program under Orca through the steps: each a list of keys
-    (xdotool's names), the patterns Orca must say after them, in order, and
-    optionally BACK. Prints the transcript; returns the exit code."""
+    (xdotool's names, or WINDOW_BACK), the patterns Orca must say after them,
+    in order, and optionally BACK. Prints the transcript; returns the exit
+    code."""
     work = tempfile.mkdtemp(prefix="orca-check-")
     log_path = os.path.join(work, "orca-debug.log")
     orca, log = start_orca(log_path, os.path.join(work, "prefs"))
@@ -150,7 +155,10 @@ def listen(program_path, steps):
                 if back:
                     time.sleep(ORCA_FORGETS_AFTER_SECONDS)
                 for key in keys:
-                    subprocess.run(["xdotool", "key", key], check=True)
+                    if key == WINDOW_BACK:
+                        focus_window(program.pid)
+                    else:
+                        subprocess.run(["xdotool", "key", key], check=True)
                 heard, missing = wait_for(log, patterns, time.monotonic() + WAIT_SECONDS)
                 print("%-10s %s" % ("+".join(keys) or "(start)", " | ".join(heard)))
                 if missing:

@@ -37,6 +37,7 @@ private slots:
     void init();
     void cleanup();
     void arrivingResultsFillListAndSummary();
+    void arrivingResultIsSaidAndKeepsTheList();
     void keysChangeTheIsotope_data();
     void keysChangeTheIsotope();
     void deletingAResultAsksFirst();
@@ -105,6 +106,25 @@ void tst_ClassView::arrivingResultsFillListAndSummary()
         QStringLiteral("1 of 3 miss 153 seconds\nmean 155.0 plus or minus 2.9 seconds (standard "
                        "error), standard deviation 5.0 seconds"));
     QCOMPARE(list()->selectedItems(), QList<QListWidgetItem*>{list()->item(0)});
+}
+
+// A result that arrives is said; the list keeps the items it had, which a
+// screen reader would otherwise say again as the keyboard's.
+void tst_ClassView::arrivingResultIsSaidAndKeepsTheList()
+{
+    QStringList said;
+    m_view->setAnnounce([&said](const QString& words) { said << words; });
+    m_view->addResult(resultOf(1, 150, 4));
+    QListWidgetItem* first = list()->item(0);
+    m_view->addResult(resultOf(2, 160, 5));
+    m_view->addResult(resultOf(3, 310, 9, Tm174));
+    QCOMPARE(list()->item(0), first);
+    QCOMPARE(list()->currentItem(), first);
+    QCOMPARE(list()->count(), 2);
+    QCOMPARE(said,
+        (QStringList{QStringLiteral("Result 2: 160.0 plus or minus 5.0 seconds, misses 153 seconds"),
+            QStringLiteral("Result 3: 310.0 plus or minus 9.0 seconds, holds 312 seconds")}));
+    QVERIFY(m_view->summaryText().startsWith(QStringLiteral("1 of 2 miss 153 s")));
 }
 
 void tst_ClassView::keysChangeTheIsotope_data()

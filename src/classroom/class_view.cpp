@@ -111,11 +111,22 @@ void ClassView::showNoFreePort()
 ClassConfirmation ClassView::addResult(const ClassResultMessage& result)
 {
     const ClassConfirmation confirmation = m_round.add(result);
-    if (confirmation.status == ConfirmationStatus::Numbered) {
-        if (!m_isotope)
-            m_isotope = result.isotope;
+    if (confirmation.status != ConfirmationStatus::Numbered)
+        return confirmation;
+    if (!m_isotope) {
+        // The first: the list, taking it, says it to a screen reader.
+        m_isotope = result.isotope;
         refresh();
+        return confirmation;
     }
+    // Added to the list, not the list made anew, which a screen reader
+    // would take for the keyboard's result said again.
+    const NumberedResult numbered{confirmation.number, result};
+    if (result.isotope == *m_isotope)
+        appendItem(numbered);
+    refreshTexts();
+    if (m_announce)
+        m_announce(spokenResult(numbered));
     return confirmation;
 }
 
@@ -284,16 +295,57 @@ std::uint16_t ClassView::selectedNumber() const
     return item ? static_cast<std::uint16_t>(item->data(Qt::UserRole).toUInt()) : 0;
 }
 
+QString ClassView::spokenResult(const NumberedResult& numbered)
+{
+    const float program = IsotopeTable[numbered.result.isotope].HalfLife;
+    return (missesHalfLife(numbered.result, program)
+            ? tr("Result %1: %2 plus or minus %3 seconds, misses %4 seconds")
+            : tr("Result %1: %2 plus or minus %3 seconds, holds %4 seconds"))
+        .arg(numbered.number)
+        .arg(tenths(numbered.result.halfLife), tenths(numbered.result.uncertainty),
+            seconds(program));
+}
+
+QListWidgetItem* ClassView::appendItem(const NumberedResult& numbered)
+{
+    const auto& [number, result] = numbered;
+    auto* item = new QListWidgetItem(
+        tr("%1:  %2 ± %3 s").arg(number).arg(tenths(result.halfLife), tenths(result.uncertainty)),
+        m_list);
+    item->setData(Qt::UserRole, number);
+    if (missesHalfLife(result, IsotopeTable[result.isotope].HalfLife))
+        item->setForeground(QColor(200, 0, 0));
+    item->setData(Qt::AccessibleTextRole, spokenResult(numbered));
+    return item;
+}
+
 void ClassView::refresh()
 {
     const std::uint16_t selected = selectedNumber();
     m_list->clear();
+    if (m_isotope) {
+        for (const NumberedResult& numbered : m_round.resultsOf(*m_isotope)) {
+            QListWidgetItem* item = appendItem(numbered);
+            if (numbered.number == selected)
+                m_list->setCurrentItem(item);
+        }
+        // A result is selected from the first on, so that a screen reader
+        // says which as the list takes the keyboard, and Down goes on to the
+        // second.
+        if (m_list->currentItem() == nullptr)
+            m_list->setCurrentRow(0);
+    }
+    refreshTexts();
+}
+
+void ClassView::refreshTexts()
+{
     m_summaryLabel->setText(summaryText());
+    m_list->setAccessibleDescription(summary(Spoken));
     if (!m_isotope) {
         m_isotopeLabel->clear();
         m_picture->show(0, {}, 0);
         m_list->setAccessibleName(tr("Results"));
-        m_list->setAccessibleDescription(summary(Spoken));
         return;
     }
     const QString name = QString::fromUtf8(IsotopeTable[*m_isotope].listText.data(),
@@ -305,31 +357,6 @@ void ClassView::refresh()
                   .arg(name)
                   .arg(std::ranges::find(isotopes, *m_isotope) - isotopes.begin() + 1)
                   .arg(isotopes.size()));
-    const float program = IsotopeTable[*m_isotope].HalfLife;
-    const auto results = m_round.resultsOf(*m_isotope);
-    for (const auto& [number, result] : results) {
-        auto* item
-            = new QListWidgetItem(tr("%1:  %2 ± %3 s")
-                                      .arg(number)
-                                      .arg(tenths(result.halfLife), tenths(result.uncertainty)),
-                m_list);
-        item->setData(Qt::UserRole, number);
-        const bool misses = missesHalfLife(result, program);
-        if (misses)
-            item->setForeground(QColor(200, 0, 0));
-        item->setData(Qt::AccessibleTextRole,
-            (misses ? tr("Result %1: %2 plus or minus %3 seconds, misses %4 seconds")
-                    : tr("Result %1: %2 plus or minus %3 seconds, holds %4 seconds"))
-                .arg(number)
-                .arg(tenths(result.halfLife), tenths(result.uncertainty), seconds(program)));
-        if (number == selected)
-            m_list->setCurrentItem(item);
-    }
-    // A result is selected from the first on, so that a screen reader says
-    // which as the list takes the keyboard, and Down goes on to the second.
-    if (m_list->currentItem() == nullptr)
-        m_list->setCurrentRow(0);
     m_list->setAccessibleName(tr("Results of %1").arg(name));
-    m_list->setAccessibleDescription(summary(Spoken));
-    m_picture->show(*m_isotope, results, selectedNumber());
+    m_picture->show(*m_isotope, m_round.resultsOf(*m_isotope), selectedNumber());
 }

@@ -15,6 +15,7 @@
 class ClassPicture;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 
 class ClassView : public QWidget {
@@ -31,7 +32,8 @@ public:
     // The address a pupil types where the network hides the view.
     void setAddress(const QString& host, quint16 port);
     // Where the desktop can speak: the isotope and summary, said as they
-    // change under the keys, which a screen reader does not say of itself.
+    // change under the keys, and each result as it arrives, which a screen
+    // reader does not say of itself.
     void setAnnounce(Announce announce) { m_announce = std::move(announce); }
     // Says where the address would stand that every port is taken.
     void showNoFreePort();
@@ -66,7 +68,12 @@ private:
     // changes, not as the list takes the keyboard; and of the summary only
     // with the list, which the screen reader names but once.
     void sayResultAndSummary();
+    // The list made anew, then the texts beside it.
     void refresh();
+    // The summary, the isotope's name and the picture, the list as it is.
+    void refreshTexts();
+    QListWidgetItem* appendItem(const NumberedResult& numbered);
+    static QString spokenResult(const NumberedResult& numbered);
     std::uint16_t selectedNumber() const;
 
     ClassCode m_code;

@@ -13,10 +13,10 @@ WAIT_SECONDS = 30
 
 
 @contextlib.contextmanager
-def running(path):
+def running(path, **popen):
     """The program at path, started and, when the block is left, ended."""
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([path], env=environment)
+    program = subprocess.Popen([path], env=environment, **popen)
     try:
         yield program
     finally:

@@ -3,7 +3,9 @@
 // over loopback as pupils' programs send them, numbered in this order: three
 // of Ba137 (150 ± 4, 160 ± 5 and 150 ± 2 s) and one of Tm174 (310 ± 9 s). The
 // window opens once they are in, so that what a screen reader says first does
-// not race them. Runs in a network namespace of its own (in_namespace.sh).
+// not race them. Each line on standard input sends one more, of Ba137
+// (154 ± 3 s), for what the view says of a result that arrives while the
+// teacher listens. Runs in a network namespace of its own (in_namespace.sh).
 #include "app/desktop/session_language.h"
 #include "app/desktop/spoken_announcements.h"
 #include "class_result_fixture.h"
@@ -14,10 +16,12 @@
 #include <QApplication>
 #include <QHostInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 
 #include <deque>
 #include <functional>
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -43,9 +47,11 @@ int main(int argc, char* argv[])
     // One result at a time, as the pupils' numbers must follow this order.
     std::function<void()> sendNext = [&] {
         if (waiting.empty()) {
-            view.show();
-            // On a bare X server no window manager hands the window the keyboard.
-            view.activateWindow();
+            if (!view.isVisible()) {
+                view.show();
+                // On a bare X server no window manager hands the window the keyboard.
+                view.activateWindow();
+            }
             return;
         }
         sender.send(here, waiting.front(), [&](const ClassSender::Outcome& outcome) {
@@ -59,5 +65,18 @@ int main(int argc, char* argv[])
         });
     };
     sendNext();
+
+    std::uint64_t nextId = 5;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char line[64];
+        if (read(STDIN_FILENO, line, sizeof line) <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        waiting.push_back(fittedResult(K7QX, nextId++, 154, 3));
+        if (waiting.size() == 1)
+            sendNext();
+    });
     return QApplication::exec();
 }

@@ -29,10 +29,7 @@ LINE_BREAK = re.compile(r"\s*\n\s*")
 # the next key would come sooner than anyone could hear the last words.
 ORCA_FORGETS_AFTER_SECONDS = 2.5
 BACK = "back to an object whose words changed"
-# A key of the steps that is no key: the window manager handing the program's
-# window the keyboard, as it does when a window of the program above it (a
-# question) closes. This display has none, so the check does it.
-WINDOW_BACK = "the window back"
+
 # Orca's words for a role change between its versions: Debian 12's Orca 43
 # says "push button", Debian 13's Orca 48 "button".
 BUTTON = r"(push )?button"
@@ -123,6 +120,17 @@ def focus_window(pid):
     return False
 
 
+def window_back(program):
+    """The window manager handing the program's window the keyboard, as it
+    does when a window of the program above it (a question) closes; this
+    display has none, so the check does it."""
+    focus_window(program.pid)
+
+
+def step_name(keys):
+    return "+".join(key.__name__ if callable(key) else key for key in keys) or "(start)"
+
+
 def main(steps):
     """A check's command line, PROGRAM [en|de]: listens through the steps of
     that language, as listen() does, and returns its exit code."""
@@ -134,9 +142,9 @@ def main(steps):
 
 def listen(program_path, steps):
     """Runs the program under Orca through the steps: each a list of keys
-    (xdotool's names, or WINDOW_BACK), the patterns Orca must say after them,
-    in order, and optionally BACK. Prints the transcript; returns the exit
-    code."""
+    (xdotool's names, or a function given the running program, for what
+    reaches it otherwise), the patterns Orca must say after them, in order,
+    and optionally BACK. Prints the transcript; returns the exit code."""
     work = tempfile.mkdtemp(prefix="orca-check-")
     log_path = os.path.join(work, "orca-debug.log")
     orca, log = start_orca(log_path, os.path.join(work, "prefs"))
@@ -147,7 +155,7 @@ def listen(program_path, steps):
         return 1
     failures = []
     try:
-        with running(program_path) as program:
+        with running(program_path, stdin=subprocess.PIPE) as program:
             if not focus_window(program.pid):
                 print("the program's window never appeared")
                 return 1
@@ -155,14 +163,14 @@ def listen(program_path, steps):
                 if back:
                     time.sleep(ORCA_FORGETS_AFTER_SECONDS)
                 for key in keys:
-                    if key == WINDOW_BACK:
-                        focus_window(program.pid)
+                    if callable(key):
+                        key(program)
                     else:
                         subprocess.run(["xdotool", "key", key], check=True)
                 heard, missing = wait_for(log, patterns, time.monotonic() + WAIT_SECONDS)
-                print("%-10s %s" % ("+".join(keys) or "(start)", " | ".join(heard)))
+                print("%-10s %s" % (step_name(keys), " | ".join(heard)))
                 if missing:
-                    failures.append("after %s, not heard: %s" % (keys or "the start", missing))
+                    failures.append("after %s, not heard: %s" % (step_name(keys), missing))
                     break
     finally:
         stop_orca(orca)

@@ -114,7 +114,8 @@ ClassConfirmation ClassView::addResult(const ClassResultMessage& result)
     if (confirmation.status != ConfirmationStatus::Numbered)
         return confirmation;
     if (!m_isotope) {
-        // The first: the list, taking it, says it to a screen reader.
+        // The first: the list is made, and Qt tells a screen reader of the
+        // row it selects.
         m_isotope = result.isotope;
         refresh();
         return confirmation;

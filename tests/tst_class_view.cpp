@@ -49,6 +49,7 @@ private slots:
     void init();
     void cleanup();
     void arrivingResultsFillListAndSummary();
+    void arrivingResultIsSaidAndKeepsTheList();
     void keysChangeTheIsotope_data();
     void keysChangeTheIsotope();
     void deletingAResultAsksFirst();
@@ -108,13 +109,36 @@ void tst_ClassView::arrivingResultsFillListAndSummary()
                        "error), standard deviation 5.0 s"));
     QCOMPARE(list()->count(), 3);
     QCOMPARE(list()->item(1)->text(), QStringLiteral("2:  160.0 ± 5.0 s"));
-    // What a screen reader says of each result and of the list.
+    // What a screen reader says of each result and of the list, in words,
+    // and the first result selected, for it to say as the list is reached.
     QCOMPARE(list()->item(0)->data(Qt::AccessibleTextRole).toString(),
-        QStringLiteral("Result 1: 150.0 ± 4.0 seconds, holds 153 seconds"));
+        QStringLiteral("Result 1: 150.0 plus or minus 4.0 seconds, holds 153 seconds"));
     QCOMPARE(list()->item(1)->data(Qt::AccessibleTextRole).toString(),
-        QStringLiteral("Result 2: 160.0 ± 5.0 seconds, misses 153 seconds"));
+        QStringLiteral("Result 2: 160.0 plus or minus 5.0 seconds, misses 153 seconds"));
     QCOMPARE(list()->accessibleName(), QStringLiteral("Results of Ba137"));
-    QCOMPARE(list()->accessibleDescription(), m_view->summaryText());
+    QCOMPARE(list()->accessibleDescription(),
+        QStringLiteral("1 of 3 miss 153 seconds\nmean 155.0 plus or minus 2.9 seconds (standard "
+                       "error), standard deviation 5.0 seconds"));
+    QCOMPARE(list()->selectedItems(), QList<QListWidgetItem*>{list()->item(0)});
+}
+
+// A result that arrives is said; the list keeps the items it had, which a
+// screen reader would otherwise say again as the keyboard's.
+void tst_ClassView::arrivingResultIsSaidAndKeepsTheList()
+{
+    QStringList said;
+    m_view->setAnnounce([&said](const QString& words) { said << words; });
+    m_view->addResult(resultOf(1, 150, 4));
+    QListWidgetItem* first = list()->item(0);
+    m_view->addResult(resultOf(2, 160, 5));
+    m_view->addResult(resultOf(3, 310, 9, Tm174));
+    QCOMPARE(list()->item(0), first);
+    QCOMPARE(list()->currentItem(), first);
+    QCOMPARE(list()->count(), 2);
+    QCOMPARE(said,
+        (QStringList{QStringLiteral("Result 2: 160.0 plus or minus 5.0 seconds, misses 153 seconds"),
+            QStringLiteral("Result 3: 310.0 plus or minus 9.0 seconds, holds 312 seconds")}));
+    QVERIFY(m_view->summaryText().startsWith(QStringLiteral("1 of 2 miss 153 s")));
 }
 
 void tst_ClassView::keysChangeTheIsotope_data()
@@ -153,7 +177,6 @@ void tst_ClassView::deletingAResultAsksFirst()
 {
     for (std::uint64_t id = 1; id <= 3; ++id)
         m_view->addResult(resultOf(id, 150 + static_cast<float>(id), 4));
-    press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Delete);
     QCOMPARE(m_questions, QStringList{QStringLiteral("Delete result 2?")});
@@ -253,7 +276,8 @@ void tst_ClassView::speaksEveryLanguageOfTheWindow()
                          "standard deviation 7.1 s");
     QVERIFY(view.summaryText() != english);
     QVERIFY(view.summaryText().contains(QStringLiteral("153 s")));
-    QVERIFY(view.windowTitle() != QStringLiteral("KORVELIX class results"));
+    QVERIFY(view.windowTitle() != QStringLiteral("Class K7QX: KORVELIX class results"));
+    QVERIFY(view.windowTitle().contains(QStringLiteral("K7QX")));
     QVERIFY(view.menu()->actions().constFirst()->text() != QStringLiteral("Copy results"));
 }
 

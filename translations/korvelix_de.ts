@@ -106,10 +106,6 @@
 <context>
     <name>ClassView</name>
     <message>
-        <source>KORVELIX class results</source>
-        <translation>KORVELIX Klassenergebnisse</translation>
-    </message>
-    <message>
         <source>Class %1</source>
         <translation>Klasse %1</translation>
     </message>
@@ -208,20 +204,36 @@
         <translation>%1:  %2 ± %3 s</translation>
     </message>
     <message>
-        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
-        <translation>Ergebnis %1: %2 ± %3 Sekunden, verfehlt %4 Sekunden</translation>
-    </message>
-    <message>
-        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
-        <translation>Ergebnis %1: %2 ± %3 Sekunden, enthält %4 Sekunden</translation>
-    </message>
-    <message>
         <source>Results of %1</source>
         <translation>Ergebnisse für %1</translation>
     </message>
     <message>
         <source>No free port: close another class view</source>
         <translation>Kein Port frei: eine andere Klassenansicht schließen</translation>
+    </message>
+    <message>
+        <source>Class %1: KORVELIX class results</source>
+        <translation>Klasse %1: KORVELIX Klassenergebnisse</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 seconds</source>
+        <translation>%1 von %2 verfehlen %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>mean %1 seconds</source>
+        <translation>Mittelwert %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>mean %1 plus or minus %2 seconds (standard error), standard deviation %3 seconds</source>
+        <translation>Mittelwert %1 plus minus %2 Sekunden (Standardfehler), Standardabweichung %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, misses %4 seconds</source>
+        <translation>Ergebnis %1: %2 plus minus %3 Sekunden, verfehlt %4 Sekunden</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, holds %4 seconds</source>
+        <translation>Ergebnis %1: %2 plus minus %3 Sekunden, enthält %4 Sekunden</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,6 @@
 <context>
     <name>ClassView</name>
     <message>
-        <source>KORVELIX class results</source>
-        <translation>KORVELIX resultados de la clase</translation>
-    </message>
-    <message>
         <source>Class %1</source>
         <translation>Clase %1</translation>
     </message>
@@ -208,20 +204,36 @@
         <translation>%1:  %2 ± %3 s</translation>
     </message>
     <message>
-        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
-        <translation>Resultado %1: %2 ± %3 segundos, no incluye %4 segundos</translation>
-    </message>
-    <message>
-        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
-        <translation>Resultado %1: %2 ± %3 segundos, incluye %4 segundos</translation>
-    </message>
-    <message>
         <source>Results of %1</source>
         <translation>Resultados de %1</translation>
     </message>
     <message>
         <source>No free port: close another class view</source>
         <translation>No hay ningún puerto libre: cierre otra vista de clase</translation>
+    </message>
+    <message>
+        <source>Class %1: KORVELIX class results</source>
+        <translation>Clase %1: KORVELIX resultados de la clase</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 seconds</source>
+        <translation>%1 de %2 no incluyen %3 segundos</translation>
+    </message>
+    <message>
+        <source>mean %1 seconds</source>
+        <translation>media %1 segundos</translation>
+    </message>
+    <message>
+        <source>mean %1 plus or minus %2 seconds (standard error), standard deviation %3 seconds</source>
+        <translation>media %1 más o menos %2 segundos (error típico), desviación típica %3 segundos</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, misses %4 seconds</source>
+        <translation>Resultado %1: %2 más o menos %3 segundos, no incluye %4 segundos</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, holds %4 seconds</source>
+        <translation>Resultado %1: %2 más o menos %3 segundos, incluye %4 segundos</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,6 @@
 <context>
     <name>ClassView</name>
     <message>
-        <source>KORVELIX class results</source>
-        <translation>KORVELIX résultats de la classe</translation>
-    </message>
-    <message>
         <source>Class %1</source>
         <translation>Classe %1</translation>
     </message>
@@ -208,20 +204,36 @@
         <translation>%1:  %2 ± %3 s</translation>
     </message>
     <message>
-        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
-        <translation>Résultat %1 : %2 ± %3 secondes, n&apos;inclut pas %4 secondes</translation>
-    </message>
-    <message>
-        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
-        <translation>Résultat %1 : %2 ± %3 secondes, inclut %4 secondes</translation>
-    </message>
-    <message>
         <source>Results of %1</source>
         <translation>Résultats de %1</translation>
     </message>
     <message>
         <source>No free port: close another class view</source>
         <translation>Aucun port libre : fermez une autre vue de classe</translation>
+    </message>
+    <message>
+        <source>Class %1: KORVELIX class results</source>
+        <translation>Classe %1 : KORVELIX résultats de la classe</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 seconds</source>
+        <translation>%1 sur %2 n&apos;incluent pas %3 secondes</translation>
+    </message>
+    <message>
+        <source>mean %1 seconds</source>
+        <translation>moyenne %1 secondes</translation>
+    </message>
+    <message>
+        <source>mean %1 plus or minus %2 seconds (standard error), standard deviation %3 seconds</source>
+        <translation>moyenne %1 plus ou moins %2 secondes (erreur type), écart type %3 secondes</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, misses %4 seconds</source>
+        <translation>Résultat %1 : %2 plus ou moins %3 secondes, n&apos;inclut pas %4 secondes</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, holds %4 seconds</source>
+        <translation>Résultat %1 : %2 plus ou moins %3 secondes, inclut %4 secondes</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,6 @@
 <context>
     <name>ClassView</name>
     <message>
-        <source>KORVELIX class results</source>
-        <translation>KORVELIX risultati della classe</translation>
-    </message>
-    <message>
         <source>Class %1</source>
         <translation>Classe %1</translation>
     </message>
@@ -208,20 +204,36 @@
         <translation>%1:  %2 ± %3 s</translation>
     </message>
     <message>
-        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
-        <translation>Risultato %1: %2 ± %3 secondi, non include %4 secondi</translation>
-    </message>
-    <message>
-        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
-        <translation>Risultato %1: %2 ± %3 secondi, include %4 secondi</translation>
-    </message>
-    <message>
         <source>Results of %1</source>
         <translation>Risultati di %1</translation>
     </message>
     <message>
         <source>No free port: close another class view</source>
         <translation>Nessuna porta libera: chiudere un&apos;altra vista della classe</translation>
+    </message>
+    <message>
+        <source>Class %1: KORVELIX class results</source>
+        <translation>Classe %1: KORVELIX risultati della classe</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 seconds</source>
+        <translation>%1 su %2 non includono %3 secondi</translation>
+    </message>
+    <message>
+        <source>mean %1 seconds</source>
+        <translation>media %1 secondi</translation>
+    </message>
+    <message>
+        <source>mean %1 plus or minus %2 seconds (standard error), standard deviation %3 seconds</source>
+        <translation>media %1 più o meno %2 secondi (errore standard), deviazione standard %3 secondi</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, misses %4 seconds</source>
+        <translation>Risultato %1: %2 più o meno %3 secondi, non include %4 secondi</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, holds %4 seconds</source>
+        <translation>Risultato %1: %2 più o meno %3 secondi, include %4 secondi</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,6 @@
 <context>
     <name>ClassView</name>
     <message>
-        <source>KORVELIX class results</source>
-        <translation>KORVELIX klassens resultater</translation>
-    </message>
-    <message>
         <source>Class %1</source>
         <translation>Klasse %1</translation>
     </message>
@@ -208,20 +204,36 @@
         <translation>%1:  %2 ± %3 s</translation>
     </message>
     <message>
-        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
-        <translation>Resultat %1: %2 ± %3 sekunder, bommer på %4 sekunder</translation>
-    </message>
-    <message>
-        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
-        <translation>Resultat %1: %2 ± %3 sekunder, omfatter %4 sekunder</translation>
-    </message>
-    <message>
         <source>Results of %1</source>
         <translation>Resultater for %1</translation>
     </message>
     <message>
         <source>No free port: close another class view</source>
         <translation>Ingen ledig port: lukk en annen klassevisning</translation>
+    </message>
+    <message>
+        <source>Class %1: KORVELIX class results</source>
+        <translation>Klasse %1: KORVELIX klassens resultater</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 seconds</source>
+        <translation>%1 av %2 bommer på %3 sekunder</translation>
+    </message>
+    <message>
+        <source>mean %1 seconds</source>
+        <translation>gjennomsnitt %1 sekunder</translation>
+    </message>
+    <message>
+        <source>mean %1 plus or minus %2 seconds (standard error), standard deviation %3 seconds</source>
+        <translation>gjennomsnitt %1 pluss minus %2 sekunder (standardfeil), standardavvik %3 sekunder</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, misses %4 seconds</source>
+        <translation>Resultat %1: %2 pluss minus %3 sekunder, bommer på %4 sekunder</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, holds %4 seconds</source>
+        <translation>Resultat %1: %2 pluss minus %3 sekunder, omfatter %4 sekunder</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,6 @@
 <context>
     <name>ClassView</name>
     <message>
-        <source>KORVELIX class results</source>
-        <translation>KORVELIX resultaten van de klas</translation>
-    </message>
-    <message>
         <source>Class %1</source>
         <translation>Klas %1</translation>
     </message>
@@ -208,20 +204,36 @@
         <translation>%1:  %2 ± %3 s</translation>
     </message>
     <message>
-        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
-        <translation>Resultaat %1: %2 ± %3 seconden, mist %4 seconden</translation>
-    </message>
-    <message>
-        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
-        <translation>Resultaat %1: %2 ± %3 seconden, bevat %4 seconden</translation>
-    </message>
-    <message>
         <source>Results of %1</source>
         <translation>Resultaten van %1</translation>
     </message>
     <message>
         <source>No free port: close another class view</source>
         <translation>Geen poort vrij: sluit een ander klasoverzicht</translation>
+    </message>
+    <message>
+        <source>Class %1: KORVELIX class results</source>
+        <translation>Klas %1: KORVELIX resultaten van de klas</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 seconds</source>
+        <translation>%1 van %2 missen %3 seconden</translation>
+    </message>
+    <message>
+        <source>mean %1 seconds</source>
+        <translation>gemiddelde %1 seconden</translation>
+    </message>
+    <message>
+        <source>mean %1 plus or minus %2 seconds (standard error), standard deviation %3 seconds</source>
+        <translation>gemiddelde %1 plus of min %2 seconden (standaardfout), standaarddeviatie %3 seconden</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, misses %4 seconds</source>
+        <translation>Resultaat %1: %2 plus of min %3 seconden, mist %4 seconden</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, holds %4 seconds</source>
+        <translation>Resultaat %1: %2 plus of min %3 seconden, bevat %4 seconden</translation>
     </message>
 </context>
 <context>

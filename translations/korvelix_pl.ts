@@ -107,10 +107,6 @@
 <context>
     <name>ClassView</name>
     <message>
-        <source>KORVELIX class results</source>
-        <translation>KORVELIX wyniki klasy</translation>
-    </message>
-    <message>
         <source>Class %1</source>
         <translation>Klasa %1</translation>
     </message>
@@ -211,20 +207,36 @@
         <translation>%1:  %2 ± %3 s</translation>
     </message>
     <message>
-        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
-        <translation>Wynik %1: %2 ± %3 s, nie obejmuje %4 s</translation>
-    </message>
-    <message>
-        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
-        <translation>Wynik %1: %2 ± %3 s, obejmuje %4 s</translation>
-    </message>
-    <message>
         <source>Results of %1</source>
         <translation>Wyniki dla %1</translation>
     </message>
     <message>
         <source>No free port: close another class view</source>
         <translation>Brak wolnego portu: zamknij inny widok klasy</translation>
+    </message>
+    <message>
+        <source>Class %1: KORVELIX class results</source>
+        <translation>Klasa %1: KORVELIX wyniki klasy</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 seconds</source>
+        <translation>%1 z %2 nie obejmuje %3 s</translation>
+    </message>
+    <message>
+        <source>mean %1 seconds</source>
+        <translation>średnia %1 sekundy</translation>
+    </message>
+    <message>
+        <source>mean %1 plus or minus %2 seconds (standard error), standard deviation %3 seconds</source>
+        <translation>średnia %1 plus minus %2 sekundy (błąd standardowy), odchylenie standardowe %3 sekundy</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, misses %4 seconds</source>
+        <translation>Wynik %1: %2 plus minus %3 sekundy, nie obejmuje %4 s</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, holds %4 seconds</source>
+        <translation>Wynik %1: %2 plus minus %3 sekundy, obejmuje %4 s</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,6 @@
 <context>
     <name>ClassView</name>
     <message>
-        <source>KORVELIX class results</source>
-        <translation>KORVELIX resultados da turma</translation>
-    </message>
-    <message>
         <source>Class %1</source>
         <translation>Turma %1</translation>
     </message>
@@ -208,20 +204,36 @@
         <translation>%1:  %2 ± %3 s</translation>
     </message>
     <message>
-        <source>Result %1: %2 ± %3 seconds, misses %4 seconds</source>
-        <translation>Resultado %1: %2 ± %3 segundos, não inclui %4 segundos</translation>
-    </message>
-    <message>
-        <source>Result %1: %2 ± %3 seconds, holds %4 seconds</source>
-        <translation>Resultado %1: %2 ± %3 segundos, inclui %4 segundos</translation>
-    </message>
-    <message>
         <source>Results of %1</source>
         <translation>Resultados de %1</translation>
     </message>
     <message>
         <source>No free port: close another class view</source>
         <translation>Nenhuma porta livre: feche outra visão de turma</translation>
+    </message>
+    <message>
+        <source>Class %1: KORVELIX class results</source>
+        <translation>Turma %1: KORVELIX resultados da turma</translation>
+    </message>
+    <message>
+        <source>%1 of %2 miss %3 seconds</source>
+        <translation>%1 de %2 não incluem %3 segundos</translation>
+    </message>
+    <message>
+        <source>mean %1 seconds</source>
+        <translation>média %1 segundos</translation>
+    </message>
+    <message>
+        <source>mean %1 plus or minus %2 seconds (standard error), standard deviation %3 seconds</source>
+        <translation>média %1 mais ou menos %2 segundos (erro padrão), desvio padrão %3 segundos</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, misses %4 seconds</source>
+        <translation>Resultado %1: %2 mais ou menos %3 segundos, não inclui %4 segundos</translation>
+    </message>
+    <message>
+        <source>Result %1: %2 plus or minus %3 seconds, holds %4 seconds</source>
+        <translation>Resultado %1: %2 mais ou menos %3 segundos, inclui %4 segundos</translation>
     </message>
 </context>
 <context>

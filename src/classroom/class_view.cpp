@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -60,9 +61,11 @@ ClassView::ClassView(const ClassCode& code, Confirm confirm, QWidget* parent) :
                 == QMessageBox::Yes;
         };
     }
-    setWindowTitle(tr("KORVELIX class results"));
+    const QString codeText = QString::fromStdString(m_code.text());
+    // The title carries the code too: a screen reader says it as the view opens.
+    setWindowTitle(tr("Class %1: KORVELIX class results").arg(codeText));
     m_codeLabel = labelOfSize(CodePixels, true, this);
-    m_codeLabel->setText(tr("Class %1").arg(QString::fromStdString(m_code.text())));
+    m_codeLabel->setText(tr("Class %1").arg(codeText));
     m_addressLabel = labelOfSize(SummaryPixels, false, this);
     m_isotopeLabel = labelOfSize(TitlePixels, true, this);
     m_summaryLabel = labelOfSize(SummaryPixels, false, this);
@@ -108,28 +111,53 @@ void ClassView::showNoFreePort()
 ClassConfirmation ClassView::addResult(const ClassResultMessage& result)
 {
     const ClassConfirmation confirmation = m_round.add(result);
-    if (confirmation.status == ConfirmationStatus::Numbered) {
-        if (!m_isotope)
-            m_isotope = result.isotope;
+    if (confirmation.status != ConfirmationStatus::Numbered)
+        return confirmation;
+    if (!m_isotope) {
+        // The first: the list is made, and Qt tells a screen reader of the
+        // row it selects.
+        m_isotope = result.isotope;
         refresh();
+        return confirmation;
     }
+    // Added to the list, not the list made anew, which a screen reader
+    // would take for the keyboard's result said again.
+    const NumberedResult numbered{confirmation.number, result};
+    if (result.isotope == *m_isotope)
+        appendItem(numbered);
+    refreshTexts();
+    if (m_announce)
+        m_announce(spokenResult(numbered));
     return confirmation;
 }
 
 QString ClassView::summaryText() const
 {
+    return summary(Shown);
+}
+
+QString ClassView::summary(Words words) const
+{
     if (!m_isotope)
         return tr("No results yet");
     const float program = IsotopeTable[*m_isotope].HalfLife;
-    const ClassSummary summary = summarize(m_round.resultsOf(*m_isotope), program);
-    const QString misses
-        = tr("%1 of %2 miss %3 s").arg(summary.misses).arg(summary.count).arg(seconds(program));
-    if (!summary.standardError)
-        return misses + QLatin1Char('\n') + tr("mean %1 s").arg(tenths(summary.mean));
+    const ClassSummary figures = summarize(m_round.resultsOf(*m_isotope), program);
+    // The spoken words name the unit and the sign: a screen reader may say
+    // "s" as a letter and pass over "±" at its lower punctuation levels.
+    const bool spoken = words == Spoken;
+    const QString misses = (spoken ? tr("%1 of %2 miss %3 seconds") : tr("%1 of %2 miss %3 s"))
+                               .arg(figures.misses)
+                               .arg(figures.count)
+                               .arg(seconds(program));
+    if (!figures.standardError)
+        return misses + QLatin1Char('\n')
+            + (spoken ? tr("mean %1 seconds") : tr("mean %1 s")).arg(tenths(figures.mean));
     return misses + QLatin1Char('\n')
-        + tr("mean %1 ± %2 s (standard error), standard deviation %3 s")
-              .arg(tenths(summary.mean), tenths(*summary.standardError),
-                  tenths(*summary.standardDeviation));
+        + (spoken ? tr("mean %1 plus or minus %2 seconds (standard error), standard "
+                       "deviation %3 seconds")
+                  : tr("mean %1 ± %2 s (standard error), standard deviation %3 s"))
+              .arg(tenths(figures.mean), tenths(*figures.standardError),
+                  tenths(*figures.standardDeviation));
 }
 
 void ClassView::copyResults()
@@ -175,6 +203,9 @@ void ClassView::startNewRound()
 
 bool ClassView::eventFilter(QObject* watched, QEvent* event)
 {
+    // After Qt's own word of the list's focus, which names no result.
+    if (watched == m_list && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &ClassView::sayResultAndSummary);
     if (watched != m_list || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -244,6 +275,19 @@ void ClassView::stepIsotope(int by)
     m_isotope = isotopes[static_cast<std::size_t>((at + by + count) % count)];
     refresh();
     m_list->setCurrentRow(0);
+    if (m_announce)
+        m_announce(m_list->accessibleName() + QLatin1Char('\n') + m_list->accessibleDescription());
+}
+
+void ClassView::sayResultAndSummary()
+{
+    if (!m_list->hasFocus() || m_list->currentRow() < 0)
+        return;
+    QAccessibleEvent result(m_list, QAccessible::Focus);
+    result.setChild(m_list->currentRow());
+    QAccessible::updateAccessibility(&result);
+    if (m_announce)
+        m_announce(m_list->accessibleDescription());
 }
 
 std::uint16_t ClassView::selectedNumber() const
@@ -252,16 +296,57 @@ std::uint16_t ClassView::selectedNumber() const
     return item ? static_cast<std::uint16_t>(item->data(Qt::UserRole).toUInt()) : 0;
 }
 
+QString ClassView::spokenResult(const NumberedResult& numbered)
+{
+    const float program = IsotopeTable[numbered.result.isotope].HalfLife;
+    return (missesHalfLife(numbered.result, program)
+            ? tr("Result %1: %2 plus or minus %3 seconds, misses %4 seconds")
+            : tr("Result %1: %2 plus or minus %3 seconds, holds %4 seconds"))
+        .arg(numbered.number)
+        .arg(tenths(numbered.result.halfLife), tenths(numbered.result.uncertainty),
+            seconds(program));
+}
+
+QListWidgetItem* ClassView::appendItem(const NumberedResult& numbered)
+{
+    const auto& [number, result] = numbered;
+    auto* item = new QListWidgetItem(
+        tr("%1:  %2 ± %3 s").arg(number).arg(tenths(result.halfLife), tenths(result.uncertainty)),
+        m_list);
+    item->setData(Qt::UserRole, number);
+    if (missesHalfLife(result, IsotopeTable[result.isotope].HalfLife))
+        item->setForeground(QColor(200, 0, 0));
+    item->setData(Qt::AccessibleTextRole, spokenResult(numbered));
+    return item;
+}
+
 void ClassView::refresh()
 {
     const std::uint16_t selected = selectedNumber();
     m_list->clear();
+    if (m_isotope) {
+        for (const NumberedResult& numbered : m_round.resultsOf(*m_isotope)) {
+            QListWidgetItem* item = appendItem(numbered);
+            if (numbered.number == selected)
+                m_list->setCurrentItem(item);
+        }
+        // A result is selected from the first on, so that a screen reader
+        // says which as the list takes the keyboard, and Down goes on to the
+        // second.
+        if (m_list->currentItem() == nullptr)
+            m_list->setCurrentRow(0);
+    }
+    refreshTexts();
+}
+
+void ClassView::refreshTexts()
+{
     m_summaryLabel->setText(summaryText());
+    m_list->setAccessibleDescription(summary(Spoken));
     if (!m_isotope) {
         m_isotopeLabel->clear();
         m_picture->show(0, {}, 0);
         m_list->setAccessibleName(tr("Results"));
-        m_list->setAccessibleDescription(summaryText());
         return;
     }
     const QString name = QString::fromUtf8(IsotopeTable[*m_isotope].listText.data(),
@@ -273,27 +358,6 @@ void ClassView::refresh()
                   .arg(name)
                   .arg(std::ranges::find(isotopes, *m_isotope) - isotopes.begin() + 1)
                   .arg(isotopes.size()));
-    const float program = IsotopeTable[*m_isotope].HalfLife;
-    const auto results = m_round.resultsOf(*m_isotope);
-    for (const auto& [number, result] : results) {
-        auto* item
-            = new QListWidgetItem(tr("%1:  %2 ± %3 s")
-                                      .arg(number)
-                                      .arg(tenths(result.halfLife), tenths(result.uncertainty)),
-                m_list);
-        item->setData(Qt::UserRole, number);
-        const bool misses = missesHalfLife(result, program);
-        if (misses)
-            item->setForeground(QColor(200, 0, 0));
-        item->setData(Qt::AccessibleTextRole,
-            (misses ? tr("Result %1: %2 ± %3 seconds, misses %4 seconds")
-                    : tr("Result %1: %2 ± %3 seconds, holds %4 seconds"))
-                .arg(number)
-                .arg(tenths(result.halfLife), tenths(result.uncertainty), seconds(program)));
-        if (number == selected)
-            m_list->setCurrentItem(item);
-    }
     m_list->setAccessibleName(tr("Results of %1").arg(name));
-    m_list->setAccessibleDescription(summaryText());
-    m_picture->show(*m_isotope, results, selectedNumber());
+    m_picture->show(*m_isotope, m_round.resultsOf(*m_isotope), selectedNumber());
 }

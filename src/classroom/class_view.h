@@ -15,6 +15,7 @@
 class ClassPicture;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 
 class ClassView : public QWidget {
@@ -23,11 +24,17 @@ class ClassView : public QWidget {
 public:
     // Asks the teacher a yes-or-no question; true for yes.
     using Confirm = std::function<bool(const QString& question)>;
+    // Says words to a screen reader, after what it is saying now.
+    using Announce = std::function<void(const QString& words)>;
 
     ClassView(const ClassCode& code, Confirm confirm, QWidget* parent = nullptr);
 
     // The address a pupil types where the network hides the view.
     void setAddress(const QString& host, quint16 port);
+    // Where the desktop can speak: the isotope and summary, said as they
+    // change under the keys, and each result as it arrives, which a screen
+    // reader does not say of itself.
+    void setAnnounce(Announce announce) { m_announce = std::move(announce); }
     // Says where the address would stand that every port is taken.
     void showNoFreePort();
 
@@ -53,13 +60,25 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum Words { Shown, Spoken };
+    QString summary(Words words) const;
     void buildMenu();
     void stepIsotope(int by);
+    // Qt tells a screen reader of the list's current result only as the row
+    // changes, not as the list takes the keyboard; and of the summary only
+    // with the list, which the screen reader names but once.
+    void sayResultAndSummary();
+    // The list made anew, then the texts beside it.
     void refresh();
+    // The summary, the isotope's name and the picture, the list as it is.
+    void refreshTexts();
+    QListWidgetItem* appendItem(const NumberedResult& numbered);
+    static QString spokenResult(const NumberedResult& numbered);
     std::uint16_t selectedNumber() const;
 
     ClassCode m_code;
     Confirm m_confirm;
+    Announce m_announce;
     ClassRound m_round;
     std::optional<std::uint8_t> m_isotope;
     QLabel* m_codeLabel = nullptr;

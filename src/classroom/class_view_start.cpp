@@ -8,10 +8,11 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
-int runClassView()
+int runClassView(const ClassView::Announce& announce)
 {
     const ClassCode code = classCodeFromNumber(QRandomGenerator::system()->generate());
     ClassView view(code, nullptr);
+    view.setAnnounce(announce);
     ClassListener listener(
         code, [&view](const ClassResultMessage& result) { return view.addResult(result); });
     if (listener.listen())

@@ -9,7 +9,6 @@ and walks its entries with Down, as a screen reader hears them. Exits 0 when
 all are found, 1 with a list of what was missing, and always ends the
 program."""
 
-import os
 import re
 import subprocess
 import sys
@@ -18,8 +17,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-APPLICATION = "KORVELIX"
-WAIT_SECONDS = 30
+from accessible_program import APPLICATION, WAIT_SECONDS, running, wait_for_application, walk
 
 # What the screen reader finds, in each language this check runs in: the
 # graph's name, its description before and after the first point, and the
@@ -41,27 +39,6 @@ TEXTS = {
                  "Klassenergebnisse öffnen"],
     },
 }
-
-
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        try:
-            if app is not None and app.name == APPLICATION:
-                return app
-        except Exception:  # an application that left the bus meanwhile
-            continue
-    return None
-
-
-def walk(node, depth=0):
-    """Every accessible below node, depth first; the lists' items included."""
-    yield node
-    if depth > 30:
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
 
 
 # The roles a screen reader takes for a window of its own: inside the one
@@ -229,19 +206,10 @@ def main():
         print("usage: check_atspi.py PROGRAM [en|de]", file=sys.stderr)
         return 2
     texts = TEXTS[sys.argv[2] if len(sys.argv) == 3 else "en"]
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([sys.argv[1]], env=environment)
-    try:
+    with running(sys.argv[1]) as program:
         deadline = time.monotonic() + WAIT_SECONDS
-        app = None
-        while app is None and time.monotonic() < deadline:
-            if program.poll() is not None:
-                print("the program ended with %s before it was found" % program.returncode)
-                return 1
-            time.sleep(0.5)
-            app = find_application()
+        app = wait_for_application(program, deadline)
         if app is None:
-            print("no application named %s on the accessibility bus" % APPLICATION)
             return 1
         # The window's controls appear once it is shown; give them a moment.
         missing = check(app, texts)
@@ -257,9 +225,6 @@ def main():
         if not missing:
             print("found %s, START, the decay graph and the seconds display" % APPLICATION)
         return 1 if missing else 0
-    finally:
-        program.kill()
-        program.wait()
 
 
 if __name__ == "__main__":

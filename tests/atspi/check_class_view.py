@@ -5,49 +5,29 @@ each result's words; then changes the isotope with the Right and Left keys.
 Exits 0 when all are found, 1 with a list of what was missing, and always ends
 the program."""
 
-import os
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-APPLICATION = "KORVELIX"
-WAIT_SECONDS = 30
+from accessible_program import WAIT_SECONDS, running, wait_for_application, walk
 
 # The scene's three Ba137 results against 153 s: the mean 153.3, the
 # deviation sqrt(66.67 / 2) = 5.8 and the error of the mean 5.8 / sqrt(3).
 BA137 = {
     "name": "Results of Ba137",
-    "description": "2 of 3 miss 153 s\nmean 153.3 ± 3.3 s (standard error), standard deviation 5.8 s",
-    "items": ["Result 1: 150.0 ± 4.0 seconds, holds 153 seconds",
-              "Result 2: 160.0 ± 5.0 seconds, misses 153 seconds",
-              "Result 4: 150.0 ± 2.0 seconds, misses 153 seconds"],
+    "description": "2 of 3 miss 153 seconds\nmean 153.3 plus or minus 3.3 seconds "
+                   "(standard error), standard deviation 5.8 seconds",
+    "items": ["Result 1: 150.0 plus or minus 4.0 seconds, holds 153 seconds",
+              "Result 2: 160.0 plus or minus 5.0 seconds, misses 153 seconds",
+              "Result 4: 150.0 plus or minus 2.0 seconds, misses 153 seconds"],
 }
 TM174 = {
     "name": "Results of Tm174",
-    "description": "0 of 1 miss 312 s\nmean 310.0 s",
-    "items": ["Result 3: 310.0 ± 9.0 seconds, holds 312 seconds"],
+    "description": "0 of 1 miss 312 seconds\nmean 310.0 seconds",
+    "items": ["Result 3: 310.0 plus or minus 9.0 seconds, holds 312 seconds"],
 }
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 30:
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def find_application():
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.name == APPLICATION:
-                return app
-        except Exception:  # an application that left the bus meanwhile
-            continue
-    return None
 
 
 def what_is_missing(app, expected):
@@ -78,19 +58,10 @@ def main():
     if len(sys.argv) != 2:
         print("usage: check_class_view.py PROGRAM", file=sys.stderr)
         return 2
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([sys.argv[1]], env=environment)
-    try:
+    with running(sys.argv[1]) as program:
         deadline = time.monotonic() + WAIT_SECONDS
-        app = None
-        while app is None and time.monotonic() < deadline:
-            if program.poll() is not None:
-                print("the program ended with %s before it was found" % program.returncode)
-                return 1
-            time.sleep(0.5)
-            app = find_application()
+        app = wait_for_application(program, deadline)
         if app is None:
-            print("no application named %s on the accessibility bus" % APPLICATION)
             return 1
         missing = wait_for(app, BA137, deadline)
         for key, expected in (("Right", TM174), ("Left", BA137)):
@@ -103,9 +74,6 @@ def main():
         if not missing:
             print("found the class view's results and summary, and changed the isotope with the keys")
         return 1 if missing else 0
-    finally:
-        program.kill()
-        program.wait()
 
 
 if __name__ == "__main__":

@@ -38,4 +38,4 @@ trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 
 dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
-    "$python" "$here/check_orca.py" "$@"
+    "$python" "$here/${KORVELIX_ORCA_CHECK:-check_orca.py}" "$@"

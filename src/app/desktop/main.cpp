@@ -3,6 +3,7 @@
 #include "app/desktop/repaints_in_requests.h"
 #include "app/desktop/screen_zoom.h"
 #include "app/desktop/session_language.h"
+#include "app/desktop/spoken_announcements.h"
 #include "classroom/class_view_start.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ int main(int argc, char* argv[])
     // The teacher's class view is a process of its own, so that nothing that
     // reaches it from the network touches a run.
     if (QCoreApplication::arguments().contains(QStringLiteral("--class")))
-        return runClassView();
+        return runClassView(announce);
     QtRuntimeServices services;
     Form1 window(services);
     window.show();

@@ -59,7 +59,9 @@ void ClassFinder::start(int milliseconds, Done done)
         m_again.stop();
         delete m_socket;
         m_socket = nullptr;
-        done(m_found);
+        // A copy: what is done with the views may start a search anew.
+        const QList<FoundView> found = m_found;
+        done(found);
     });
 }
 

@@ -16,7 +16,7 @@ import pyatspi
 # autopkgtest runs a test from the top of the unpacked source, where the
 # project's own AT-SPI check lies.
 sys.path.insert(0, os.path.join("tests", "atspi"))
-from check_atspi import find_application, walk  # noqa: E402
+from accessible_program import find_application, walk  # noqa: E402
 
 WAIT_SECONDS = 30
 HALF_LIFE = "half-life in seconds, plus or minus its uncertainty"

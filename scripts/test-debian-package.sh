@@ -40,9 +40,10 @@ scratch=$(mktemp -d)
 cleanUp() {
     local status=$? root
     set +e
-    if [ -n "${debian12_preparation:-}" ] && kill -0 "$debian12_preparation" 2>/dev/null; then
-        kill "$debian12_preparation"
-        wait "$debian12_preparation"
+    # Only while the preparation has not ended is its pid surely still its own.
+    if [ -n "${debian12_preparation:-}" ] && [ ! -e "$scratch/debian12-status" ]; then
+        kill "$debian12_preparation" 2>/dev/null
+        wait "$debian12_preparation" 2>/dev/null
     fi
     [ ! -s "$scratch/debian12-root" ] || roots+=("$(cat "$scratch/debian12-root")")
     for root in "${roots[@]}"; do
@@ -113,8 +114,12 @@ buildOffline() {
 
 # Debian 12's system is made and given the build's dependencies while Debian
 # 13's is and while Debian 13 builds: that is mostly waiting for the network
-# and the disk.
+# and the disk. It writes its exit status to a file: by the time it is waited
+# for, an hour of builds later, its pid may have been given to another process,
+# and bash then forgets the status it kept.
 (
+    trap 'status=$?; echo $status >"$scratch/debian12-status.new"
+        mv "$scratch/debian12-status.new" "$scratch/debian12-status"' EXIT
     set -e
     root=$(chrootOpen bookworm)
     echo "$root" >"$scratch/debian12-root"
@@ -187,7 +192,8 @@ fi
 chrootClose "$root"
 
 say "Debian 12: the same build"
-wait "$debian12_preparation" ||
+while [ ! -e "$scratch/debian12-status" ]; do sleep 1; done
+[ "$(cat "$scratch/debian12-status")" = 0 ] ||
     { cat "$artifacts/prepare-debian12.log"; echo "FAIL: Debian 12's system"; exit 1; }
 root=$(cat "$scratch/debian12-root")
 first=/build/first/korvelix-$version

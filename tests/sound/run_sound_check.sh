@@ -77,9 +77,12 @@ lost_during_run() {
         echo "after SIG$1 to the server: $(grep '^sound' "$work/lost.log"), not sound $2 $3" >&2
         exit 1
     }
+    # A program that waited on the stopped server would stall until the run's
+    # end, two seconds later, or for good; half a second tells that from a
+    # busy machine's late tick (one of 148 ms was seen in a CI run).
     awk -v signal="$1" '$1 == "longest-tick-gap-ms" {
         print "after SIG" signal " to the server: longest time between ticks " $2 " ms"
-        if ($2 >= 100) exit 1 }' "$work/lost.log" || exit 1
+        if ($2 >= 500) exit 1 }' "$work/lost.log" || exit 1
 }
 # Unavailable (3), not answering (3); unavailable, server gone (4).
 lost_during_run STOP 3 3

@@ -9,6 +9,14 @@
 # reported. Fails on a lintian error or warning, a failed autopkgtest, or two
 # builds that differ.
 #
+# With KORVELIX_PACKAGE_EVERY_TEST=1, as CI runs it, every test that Debian
+# 13's build did not pass (left out for want of a display server, a screen
+# reader, a sound server, network namespaces or the desktop's checkers, or
+# skipped for want of a locale) then runs on that build's own tree, with what
+# ./test installs for its tests and under CI=true, so that no test may skip:
+# every test runs on Debian 13 without compiling the tree a second time. Only
+# the guide's long statistics stay out, as in ./test.
+#
 #   scripts/test-debian-package.sh [TREE]      (as root, or through sudo)
 #
 # What it leaves for looking at, in TREE/build-debian-package: the packages,
@@ -19,7 +27,7 @@ set -euo pipefail
 tree=$(cd "${1:-$(dirname "$0")/..}" && git rev-parse --show-toplevel)
 
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR,KORVELIX_CI_TURN "$0" "$tree"
+    exec sudo --preserve-env=KORVELIX_CI_CACHE,KORVELIX_DEBIAN_MIRROR,KORVELIX_DEBIAN_SECURITY_MIRROR,KORVELIX_CI_TURN,KORVELIX_PACKAGE_EVERY_TEST "$0" "$tree"
 fi
 # In a mount namespace of its own, so no mount made here outlives the run.
 if [ -z "${KORVELIX_CI_NAMESPACE:-}" ]; then
@@ -112,6 +120,26 @@ buildOffline() {
             dpkg-buildpackage -us -uc' _ "$source"
 }
 
+# Runs, on the first build's tree in ROOT, every test its dpkg-buildpackage
+# did not report as passed, but the guide's statistics, with what ./test
+# installs for them and under CI=true.
+testTheRest() {
+    local root=$1 source=$2 tree passed names
+    say "Debian 13: installing what ./test installs for the tests"
+    chrootRun "$root" bash "$source/scripts/ensure-test-needs.sh" >"$artifacts/apt-debian13-tests.log" 2>&1 ||
+        { tail -n 30 "$artifacts/apt-debian13-tests.log"; echo "FAIL: ensure-test-needs.sh"; return 1; }
+    tree=$source/obj-$(chrootRun "$root" dpkg-architecture -qDEB_HOST_GNU_TYPE)
+    passed=$(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) \.*  *Passed .*/\1/p' \
+        "$artifacts/build-debian13.log")
+    names=$(chrootRun "$root" ctest --test-dir "$tree" -N -LE '^statistics$' |
+        sed -n 's/^ *Test *#[0-9]*: //p' | grep -vxF -f <(echo "$passed") || true)
+    [ -n "$passed" ] && [ -n "$names" ] ||
+        { echo "FAIL: no tests passed in the build, or none is left to run"; return 1; }
+    say "Debian 13: on the build's tree, the tests it did not pass:" $names
+    chrootRun "$root" CI=true ctest --test-dir "$tree" --output-on-failure -j2 \
+        -R "^($(echo $names | tr ' ' '|'))\$" 2>&1 | tee "$artifacts/tests-debian13.log"
+}
+
 # Debian 12's system is made and given the build's dependencies while Debian
 # 13's is and while Debian 13 builds: that is mostly waiting for the network
 # and the disk. It writes its exit status to a file: by the time it is waited
@@ -133,6 +161,15 @@ root=$(chrootOpen trixie)
 roots+=("$root")
 first=$(unpack "$root" /build/first)
 prepare "$root" "$first" debian13 lintian autopkgtest
+if [ -n "${KORVELIX_PACKAGE_EVERY_TEST:-}" ]; then
+    # Fetched now, installed only once both builds are done: a package the
+    # build needs and its Build-Depends forget must still fail the build.
+    say "Debian 13: fetching what ./test installs for the tests"
+    chrootRun "$root" bash -c 'source "$1/scripts/packages.sh" &&
+        DEBIAN_FRONTEND=noninteractive apt-get install --download-only -y -qq --no-install-recommends \
+            "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"' _ "$first" >>"$artifacts/apt-debian13.log" 2>&1 ||
+        { tail -n 30 "$artifacts/apt-debian13.log"; echo "FAIL: apt-get --download-only"; exit 1; }
+fi
 say "Debian 13: the system ready"
 waitForTurn "Debian package"
 
@@ -188,6 +225,9 @@ if [ ${#differ[@]} -ne 0 ]; then
     done
     head -n 120 "$artifacts/diffoscope.txt"
     exit 1
+fi
+if [ -n "${KORVELIX_PACKAGE_EVERY_TEST:-}" ]; then
+    testTheRest "$root" "$first"
 fi
 chrootClose "$root"
 

@@ -57,8 +57,11 @@ desktop_rel=share/applications/$app_id.desktop
 icon_rel=share/icons/hicolor/scalable/apps/korvelix.svg
 metainfo_rel=share/metainfo/$app_id.metainfo.xml
 manual_rel=share/man/man1/korvelix.1.gz
-copyright_rel=share/doc/korvelix/copyright
-changelog_rel=share/doc/korvelix/changelog.gz
+# The copyright and the changelog, unless the tree leaves them to a
+# packager's tools, as Debian's build does.
+copyright_and_changelog_rels="share/doc/korvelix/copyright share/doc/korvelix/changelog.gz"
+sed -n 's/^KORVELIX_INSTALL_COPYRIGHT_AND_CHANGELOG:BOOL=//p' "$build_dir/CMakeCache.txt" |
+    grep -qixE 'off|0|false|no|n' && copyright_and_changelog_rels=
 guide_rel=share/korvelix/teachers-guide.html
 worksheet_rel=share/korvelix/worksheet.html
 guide_link_rel=share/doc/korvelix/teachers-guide.html
@@ -241,7 +244,7 @@ guide_files=$(for page in "$guide_rel" $worksheet_rels; do
 done)
 expected=$(printf '%s
 ' "$bin_rel" "$plugin_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$manual_rel" \
-    "$copyright_rel" "$changelog_rel" "$guide_rel" $worksheet_rels "$guide_link_rel" \
+    $copyright_and_changelog_rels "$guide_rel" $worksheet_rels "$guide_link_rel" \
     $guide_files | sort -u)
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 check "install: exactly the expected files" \
